@@ -1,0 +1,21 @@
+# GoogleTest: built from Debian's sources (/usr/src/googletest) when they are
+# there, so that the native and the cross build use the same version; otherwise
+# an installed GoogleTest package. Without either the tests are skipped.
+set(LORVANE_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources to build the tests with")
+set(LORVANE_HAVE_GTEST OFF)
+if(EXISTS "${LORVANE_GTEST_SOURCE}/CMakeLists.txt")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    add_subdirectory("${LORVANE_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+    set(LORVANE_HAVE_GTEST ON)
+else()
+    find_package(GTest CONFIG QUIET)
+    if(GTest_FOUND)
+        add_library(gtest ALIAS GTest::gtest)
+        add_library(gtest_main ALIAS GTest::gtest_main)
+        set(LORVANE_HAVE_GTEST ON)
+    else()
+        message(STATUS "GoogleTest not found: tests are not built")
+    endif()
+endif()

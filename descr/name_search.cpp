@@ -1,0 +1,95 @@
+// Horspool search with a linear-time fallback, and the replacing pass.
+#include "descr/name_search.h"
+
+#include <cstring>
+
+namespace descr {
+
+namespace {
+// Horspool work allowed per text byte before the pass turns to KMP. Ordinary
+// text spends well under one unit a byte.
+constexpr std::size_t kWorkPerByte = 4;
+}  // namespace
+
+TNameFinder::TNameFinder(std::string_view name) : name_(name) {
+    const std::size_t m = name_.size();
+    skip_.fill(m);
+    for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
+}
+
+std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
+    if (name_.size() == 1) {
+        if (from >= text.size()) return std::string_view::npos;
+        const void* hit = std::memchr(text.data() + from, name_[0], text.size() - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+    }
+    return linear_ ? NextKmp(text, from) : NextHorspool(text, from);
+}
+
+std::size_t TNameFinder::NextHorspool(std::string_view text, std::size_t from) {
+    const std::size_t m = name_.size();
+    const std::size_t n = text.size();
+    const std::size_t budget = kWorkPerByte * (n + 1);
+    const char* t = text.data();
+    const char last = name_[m - 1];
+    std::size_t pos = from;
+    while (m <= n && pos <= n - m) {
+        const char c = t[pos + m - 1];
+        if (c == last) {
+            if (std::memcmp(t + pos, name_.data(), m - 1) == 0) return pos;
+            work_ += m;
+            if (work_ > budget) {
+                linear_ = true;
+                return NextKmp(text, pos);
+            }
+        } else {
+            ++work_;
+        }
+        pos += skip_[static_cast<unsigned char>(c)];
+    }
+    return std::string_view::npos;
+}
+
+std::size_t TNameFinder::NextKmp(std::string_view text, std::size_t from) {
+    const std::size_t m = name_.size();
+    if (border_.empty()) {
+        // border_[i]: length of the longest proper border of name_[0..i].
+        border_.assign(m, 0);
+        for (std::size_t i = 1, k = 0; i < m; ++i) {
+            while (k > 0 && name_[i] != name_[k]) k = border_[k - 1];
+            if (name_[i] == name_[k]) ++k;
+            border_[i] = k;
+        }
+    }
+    std::size_t matched = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        while (matched > 0 && text[i] != name_[matched]) matched = border_[matched - 1];
+        if (text[i] == name_[matched] && ++matched == m) return i + 1 - m;
+    }
+    return std::string_view::npos;
+}
+
+TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
+                                      std::size_t maxSize, std::string& out) {
+    if (name.empty()) return TReplaceOutcome::None;
+    TNameFinder finder(name);
+    std::size_t hit = finder.Next(text, 0);
+    if (hit == std::string_view::npos) return TReplaceOutcome::None;
+
+    // Within one pass every replacement changes the length by the same amount,
+    // so a growing pass can be stopped as soon as its result must pass the limit.
+    const bool grows = value.size() > name.size();
+    out.clear();
+    out.reserve(grows ? text.size() + (value.size() - name.size()) * 8 : text.size());
+    std::size_t pos = 0;
+    while (hit != std::string_view::npos) {
+        out.append(text.substr(pos, hit - pos)).append(value);
+        pos = hit + name.size();
+        if (grows && out.size() + (text.size() - pos) > maxSize) return TReplaceOutcome::TooLong;
+        hit = finder.Next(text, pos);
+    }
+    out.append(text.substr(pos));
+    return TReplaceOutcome::Replaced;
+}
+
+}  // namespace descr

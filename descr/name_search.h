@@ -1,0 +1,50 @@
+// Replacing every occurrence of a variable's name, in one left-to-right pass.
+//
+// The search is Horspool's (it skips ahead on ordinary text) with a budget of
+// work; text built to defeat the skips (long runs of one letter, say) uses up
+// the budget, and the rest of the pass switches to Knuth-Morris-Pratt, so a
+// pass is never worse than linear in the text's length.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace descr {
+
+class TNameFinder {
+public:
+    // `name` must not be empty and must outlive the finder.
+    explicit TNameFinder(std::string_view name);
+
+    // Where the first occurrence of the name at or after `from` begins, or
+    // std::string_view::npos. Calls for one pass must go forward through the
+    // same text.
+    std::size_t Next(std::string_view text, std::size_t from);
+
+private:
+    std::size_t NextHorspool(std::string_view text, std::size_t from);
+    std::size_t NextKmp(std::string_view text, std::size_t from);
+
+    std::string_view name_;
+    std::array<std::size_t, 256> skip_{};
+    std::vector<std::size_t> border_;  // KMP table, built on first need
+    std::size_t work_ = 0;
+    bool linear_ = false;
+};
+
+enum class TReplaceOutcome { None, Replaced, TooLong };
+
+// Writes `text` with every non-overlapping occurrence of `name` replaced by
+// `value` into `out`, the search going on after each replaced occurrence, so
+// text that `value` brought in is never searched again. Stops with TooLong,
+// before building the rest, as soon as the result is certain to be longer than
+// `maxSize` bytes while longer than `text`. With no occurrence `out` is left
+// untouched and None comes back, sparing the copy. An empty name matches
+// nothing.
+TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
+                                      std::size_t maxSize, std::string& out);
+
+}  // namespace descr

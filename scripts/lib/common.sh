@@ -1,0 +1,73 @@
+# Shared set-up for the build, test and run scripts: packages, Wine prefixes
+# and a virtual display. Sourced, not run.
+
+LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+LORVANE_BUILD="${LORVANE_BUILD:-$LORVANE_ROOT/build}"
+
+# Everything the builds and tests use, as Debian 12 packages.
+LORVANE_PACKAGES=(
+    cmake make g++ googletest libgtest-dev libbenchmark-dev
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine64 wine xvfb xdotool xclip x11-utils imagemagick
+)
+
+say() { printf '\n== %s\n' "$*"; }
+
+# Installs whichever of the given packages are missing.
+ensure_packages() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "installing ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Wine without first-run dialogs, Mono or Gecko offers, or debug chatter.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG="${WINEDEBUG:--all}"
+
+# make_wine_prefix DIR DPI: a Wine prefix of the project's own, made once.
+make_wine_prefix() {
+    local dir="$1" dpi="$2"
+    if [ -f "$dir/.lorvane-ready" ]; then return 0; fi
+    say "creating Wine prefix $dir ($dpi DPI)"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX="$dir" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    WINEPREFIX="$dir" wineserver -w
+    touch "$dir/.lorvane-ready"
+}
+
+# Starts Xvfb when there is no display; it is stopped when the script exits.
+ensure_display() {
+    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+    local n=99
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    LORVANE_XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+stop_display() {
+    if [ -n "${LORVANE_XVFB_PID:-}" ]; then kill "$LORVANE_XVFB_PID" 2>/dev/null || true; fi
+}
+
+configure_and_build() {
+    local dir="$1"
+    shift
+    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+build_windows() {
+    configure_and_build "$LORVANE_BUILD/windows" -DCMAKE_TOOLCHAIN_FILE="$LORVANE_ROOT/cmake/mingw-w64-x86_64.cmake" "$@"
+}

@@ -1,0 +1,70 @@
+// The replacing pass must find exactly what a naive search finds, also once it
+// has turned to its linear-time fallback.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "descr/name_search.h"
+
+using namespace descr;
+
+namespace {
+
+std::string NaiveReplace(const std::string& text, const std::string& name, const std::string& value) {
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(name, pos)) != std::string::npos; pos = hit + name.size())
+        out.append(text, pos, hit - pos).append(value);
+    return out.append(text, pos);
+}
+
+std::string Replace(const std::string& text, const std::string& name, const std::string& value) {
+    std::string out = "untouched";
+    const auto outcome = ReplaceAllOccurrences(text, name, value, std::string::npos, out);
+    if (outcome == TReplaceOutcome::None) return text;
+    return out;
+}
+
+}  // namespace
+
+TEST(ReplaceAllOccurrences, MatchesNaiveSearchOnRandomSmallAlphabets) {
+    std::mt19937 random(12345);
+    for (int round = 0; round < 3000; ++round) {
+        auto pick = [&](std::size_t length) {
+            std::string s;
+            for (std::size_t i = 0; i < length; ++i) s.push_back("ab"[random() % 2]);
+            return s;
+        };
+        const std::string text = pick(random() % 200);
+        const std::string name = pick(1 + random() % 6);
+        ASSERT_EQ(Replace(text, name, "<>"), NaiveReplace(text, name, "<>")) << text << " / " << name;
+    }
+}
+
+TEST(ReplaceAllOccurrences, TextsThatDefeatSkippingStillMatchExactly) {
+    const std::string run(200000, 'a');
+    const std::string half(500, 'a');
+    const std::string names[] = {half + half + "b", "b" + half + half, half + "b" + half, half + half};
+    for (const auto& name : names) {
+        for (const auto& text : {run, run + "b" + run, half + "b" + half + run})
+            EXPECT_EQ(Replace(text, name, "X"), NaiveReplace(text, name, "X")) << name.size();
+    }
+}
+
+TEST(ReplaceAllOccurrences, NoOccurrenceLeavesOutputAloneAndEmptyNameMatchesNothing) {
+    std::string out = "keep";
+    EXPECT_EQ(ReplaceAllOccurrences("abc", "x", "y", 100, out), TReplaceOutcome::None);
+    EXPECT_EQ(ReplaceAllOccurrences("abc", "", "y", 100, out), TReplaceOutcome::None);
+    EXPECT_EQ(out, "keep");
+}
+
+TEST(ReplaceAllOccurrences, StopsOnlyWhenGrowingPastTheLimit) {
+    std::string out;
+    EXPECT_EQ(ReplaceAllOccurrences("aaaa", "a", "bb", 8, out), TReplaceOutcome::Replaced);
+    EXPECT_EQ(out, "bbbbbbbb");
+    EXPECT_EQ(ReplaceAllOccurrences("aaaa", "a", "bb", 7, out), TReplaceOutcome::TooLong);
+    // Shrinking or same-length passes never stop, even over the limit.
+    EXPECT_EQ(ReplaceAllOccurrences("aaaa", "aa", "b", 1, out), TReplaceOutcome::Replaced);
+    EXPECT_EQ(out, "bb");
+}
