@@ -1,0 +1,76 @@
+// Typed settings of a window and its controls, read from a form description.
+// Each control class accepts the properties in its own table (form_spec.cpp);
+// anything else is an error naming the file, line and column.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/form_description.h"
+
+namespace forms {
+
+enum class TControlClass { Form, GroupBox, Label, Edit, Memo, ListBox, BitBtn, CheckBox, Button, MainMenu, MenuItem };
+
+// The system colours a form may name; the window layer maps them to the
+// platform's colours for those roles.
+enum class TSystemColor { WindowText, Window, BtnFace, BtnHighlight, MenuBar, AppWorkspace };
+
+struct TColorSpec {
+    enum class TKind { Inherit, Rgb, System, None };
+    TKind Kind = TKind::Inherit;
+    unsigned Rgb = 0;  // 0xRRGGBB
+    TSystemColor System = TSystemColor::WindowText;
+};
+
+// Font settings; unset parts come from the parent's font.
+struct TFontSpec {
+    std::string Name;  // empty: the parent's
+    int Height = 0;    // character height in pixels at 96 DPI; 0: the parent's
+    bool Bold = false;
+    bool BoldSet = false;
+    TColorSpec Color;
+};
+
+struct TBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+enum class TAlignment { Left, Center, Right };
+enum class TScrollBars { None, Horizontal, Vertical, Both };
+
+struct TEventSpec {
+    std::string Event;    // OnClick
+    std::string Handler;  // the window class's method
+    TSourcePos Pos;
+};
+
+struct TComponentSpec {
+    TControlClass Class = TControlClass::Form;
+    std::string ClassName;
+    std::string Name;
+    TSourcePos Pos;
+
+    TBounds Bounds;
+    std::string Caption;
+    TFontSpec Font;
+    TColorSpec Color;
+    int TabOrder = -1;  // -1: not in the tab order
+    bool Enabled = true;
+    bool ReadOnly = false;
+    bool WordWrap = false;
+    TAlignment Alignment = TAlignment::Left;
+    TScrollBars ScrollBars = TScrollBars::None;
+    int ItemHeight = 0;
+    std::string Glyph;  // resource name of a two-picture bitmap
+    std::string Menu;   // forms: the name of their main menu
+    TSourcePos MenuPos;
+    std::vector<TEventSpec> Events;
+    std::vector<TComponentSpec> Children;
+};
+
+// Parses and checks a whole description; the root object is the form.
+TComponentSpec ReadFormDescription(std::string_view text, std::string_view fileName);
+
+}  // namespace forms
