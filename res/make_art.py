@@ -284,25 +284,54 @@ RIBBON = (212, 44, 44)
 RIBBON_DARK = (120, 16, 24)
 
 
-def draw_book(size):
-    """Vector book for 32 px and up. Design units are 1/256 of the icon;
-    the main edges are snapped to whole pixels so that they stay crisp."""
-    ss = 4 if size >= 64 else 8
-    cv = Canvas(size, ss)
+def book_geometry(size):
+    """Edges of the book in pixels. Larger sizes scale a 256-unit design and
+    round the edges to whole pixels; 32 and 48 px are laid out by hand so
+    that every band (spine, pages, back cover) gets at least a full pixel."""
     k = size / 256.0
 
-    def s(v):                      # snapped coordinate
+    def s(v):
         return round(v * k)
 
-    w = {32: 1, 48: 1, 64: 2, 128: 3}.get(size, 5)   # outline width, px
+    g = {
+        "w": {64: 2, 128: 3}.get(size, 5),    # outline width
+        "left": s(24), "top": s(14),           # front cover
+        "cover_r": s(196), "cover_b": s(204),
+        "back_r": s(232), "back_b": s(236),    # back cover, outer edges
+        "back_off": s(10),                     # back cover starts lower/right
+        "board": max(1, s(8)),                 # visible back cover thickness
+        "spine_r": s(60), "hinge": max(1, s(5)),
+        "plate": (s(88), s(50), s(168), s(98)),
+        "ribbon": (s(144), s(172), s(252)),
+        "radius": 16 * k,
+    }
+    if size == 32:
+        g.update(w=1, left=3, top=2, cover_r=25, cover_b=26, back_r=29,
+                 back_b=30, back_off=1, board=1, spine_r=7, hinge=1,
+                 plate=(11, 6, 21, 11), ribbon=(18, 22, 32), radius=1.5)
+    elif size == 48:
+        g.update(w=1, left=4, top=3, cover_r=37, cover_b=38, back_r=43,
+                 back_b=44, back_off=2, board=1, spine_r=10, hinge=1,
+                 plate=(16, 9, 31, 17), ribbon=(27, 31, 48), radius=2.5)
+    return g
 
-    # Outer edges: back cover at the right and bottom, pages between.
-    left, top = s(28), s(16)
-    cover_r, cover_b = s(200), s(208)        # front cover
-    back_r, back_b = s(226), s(234)          # back cover
-    radius = max(1.0, 16 * k)
 
-    # Soft shadow under the book (bigger sizes only).
+def draw_book(size):
+    """Vector book for 32 px and up, drawn back to front."""
+    g = book_geometry(size)
+    cv = Canvas(size, 4 if size >= 64 else 8)
+    k = size / 256.0
+    w = g["w"]
+    left, top = g["left"], g["top"]
+    cover_r, cover_b = g["cover_r"], g["cover_b"]
+    back_r, back_b = g["back_r"], g["back_b"]
+    radius = g["radius"]
+    small = size < 64
+
+    def inset(d):
+        return max(0.5, radius - d)
+
+    # Soft shadow under the book.
     if size >= 48:
         for i in range(6):
             grow = (6 - i) * 2.2 * k
@@ -310,99 +339,110 @@ def draw_book(size):
                            back_r + 6 * k + grow, back_b + 10 * k + grow,
                            radius + grow)], (0, 0, 0), alpha=0.045)
 
-    # Back cover, then the page block inside it.
-    cv.fill([rrect(left + 4 * k, top + 8 * k, back_r, back_b, radius)], INK)
-    cv.fill([rrect(left + 4 * k + w, top + 8 * k + w, back_r - w, back_b - w,
-                   max(0.5, radius - w))], COVER_LO)
-    page_r, page_b = back_r - w - s(6) + (1 if size == 32 else 0), back_b - w - s(6)
-    cv.fill([rect(left + 24 * k, top + 8 * k, page_r, page_b)], INK)
-    cv.fill([rect(left + 24 * k, top + 8 * k, page_r - w, page_b - w)], PAGE)
+    # Back cover, then the block of pages resting on it.
+    bl, bt = left + g["back_off"], top + g["back_off"]
+    cv.fill([rrect(bl, bt, back_r, back_b, radius)], INK)
+    cv.fill([rrect(bl + w, bt + w, back_r - w, back_b - w, inset(w))], COVER_LO)
+    page_r = back_r - w - g["board"]
+    page_b = back_b - w - g["board"]
+    cv.fill([rect(bl + w, bt + w, page_r, page_b)], PAGE)
     # Page edge lines, parallel to the edges of the block.
-    if size >= 48:
-        nlines = 3 if size >= 128 else 2 if size >= 64 else 1
-        lw = max(1.0, 2.5 * k) if size >= 64 else 1.0
-        span_x = page_r - w - cover_r
-        span_y = page_b - w - cover_b
-        for i in range(1, nlines + 1):
-            fx = cover_r + span_x * i / (nlines + 1)
-            fy = cover_b + span_y * i / (nlines + 1)
-            if size < 128:
-                fx, fy = round(fx - 0.5), round(fy - 0.5)
-            else:
-                fx, fy = fx - lw / 2, fy - lw / 2
-            cv.fill([rect(fx, top + 24 * k, fx + lw, fy + lw)], PAGE_LINE)
-            cv.fill([rect(left + 40 * k, fy, fx + lw, fy + lw)], PAGE_LINE)
+    strip_x, strip_y = page_r - cover_r, page_b - cover_b
+    nlines = 0 if size < 48 else 1 if size < 128 else 2 if size < 256 else 3
+    lw = 1.0 if small else max(1.0, 2.0 * k)
+    for i in range(1, nlines + 1):
+        fx = cover_r + strip_x * i / (nlines + 1)
+        fy = cover_b + strip_y * i / (nlines + 1)
+        if small:
+            fx, fy = math.floor(fx), math.floor(fy)
+        else:
+            fx, fy = fx - lw / 2, fy - lw / 2
+        cv.fill([rect(fx, bt + w + 3 * k, fx + lw, fy + lw)], PAGE_LINE)
+        cv.fill([rect(bl + w + 3 * k, fy, fx + lw, fy + lw)], PAGE_LINE)
 
     # Front cover.
     cv.fill([rrect(left, top, cover_r, cover_b, radius)], INK)
-    cv.fill([rrect(left + w, top + w, cover_r - w, cover_b - w,
-                   max(0.5, radius - w))],
+    cv.fill([rrect(left + w, top + w, cover_r - w, cover_b - w, inset(w))],
             linear((left, top), (cover_r, cover_b), COVER_HI, COVER_LO))
 
     # Spine band with a light hinge line.
-    spine_r = s(64)
+    spine_r, hinge = g["spine_r"], g["hinge"]
     cv.fill([rrect(left + w, top + w, spine_r, cover_b - w,
-                   (max(0.5, radius - w), 0, 0, max(0.5, radius - w)))], SPINE)
-    hinge = max(1, round(5 * k))
+                   (inset(w), 0, 0, inset(w)))], SPINE)
     cv.fill([rect(spine_r, top + w, spine_r + hinge, cover_b - w)], SPINE_EDGE)
     if size >= 64:
-        # Gold bands across the spine.
-        for y in (52, 172):
-            cv.fill([rect(left + w, s(y), spine_r, s(y) + max(1, round(6 * k)))],
-                    GOLD)
-
-    # Title plate.
-    tx0, ty0, tx1, ty1 = s(92), s(52), s(172), s(100)
-    if size == 32:
-        tx0, ty0, tx1, ty1 = 12, 7, 21, 11
-    cv.fill([rrect(tx0, ty0, tx1, ty1, max(0.5, 6 * k))], GOLD_DARK)
-    gw = 1 if size < 128 else max(1, round(3 * k))
-    cv.fill([rrect(tx0 + gw, ty0 + gw, tx1 - gw, ty1 - gw, max(0.4, 6 * k - gw))],
-            GOLD)
-    if size >= 48:
-        # Two lines of "text" on the plate.
-        th = max(1, round(5 * k))
-        cv.fill([rect(s(104), s(66), s(160), s(66) + th)], GOLD_DARK)
-        cv.fill([rect(s(112), s(82), s(152), s(82) + th)], GOLD_DARK)
+        band = max(1, round(6 * k))
+        for y in (46, 166):
+            y = round(y * k)
+            cv.fill([rect(left + w, y, spine_r, y + band)], GOLD)
 
     # Gloss over the upper part of the cover.
     if size >= 48:
-        cv.fill([[(spine_r + hinge, top + w), (cover_r - w - 4 * k, top + w),
-                  (spine_r + hinge, top + 130 * k)]], (255, 255, 255), alpha=0.13)
+        x0 = spine_r + hinge
+        cv.fill([[(x0, top + w), (cover_r - w - 4 * k, top + w),
+                  (x0, top + 130 * k)]], (255, 255, 255), alpha=0.12)
+
+    # Title plate with two lines of "lettering".
+    tx0, ty0, tx1, ty1 = g["plate"]
+    gw = 1 if size < 128 else max(1, round(3 * k))
+    cv.fill([rrect(tx0, ty0, tx1, ty1, max(0.5, 6 * k))], GOLD_DARK)
+    cv.fill([rrect(tx0 + gw, ty0 + gw, tx1 - gw, ty1 - gw,
+                   max(0.4, 6 * k - gw))], GOLD)
+    if size == 32:
+        cv.fill([rect(tx0 + 3, ty0 + 2, tx1 - 3, ty0 + 3)], GOLD_DARK)
+    elif size == 48:
+        cv.fill([rect(tx0 + 3, ty0 + 3, tx1 - 3, ty0 + 4)], GOLD_DARK)
+        cv.fill([rect(tx0 + 5, ty0 + 5, tx1 - 5, ty0 + 6)], GOLD_DARK)
+    elif size > 48:
+        th = max(1, round(5 * k))
+        cx = (tx0 + tx1) / 2
+        y1 = round(ty0 + (ty1 - ty0) * 0.32)
+        y2 = round(ty0 + (ty1 - ty0) * 0.62)
+        cv.fill([rect(round(cx - 28 * k), y1, round(cx + 28 * k), y1 + th)],
+                GOLD_DARK)
+        cv.fill([rect(round(cx - 20 * k), y2, round(cx + 20 * k), y2 + th)],
+                GOLD_DARK)
 
     # Bookmark ribbon hanging out at the bottom.
-    rx0, rx1 = s(148), s(176)
-    ry0, ry1 = cover_b - w, s(250)
-    notch = (rx1 - rx0) * 0.5
-    ribbon = [(rx0, ry0), (rx1, ry0), (rx1, ry1), ((rx0 + rx1) / 2, ry1 - notch),
-              (rx0, ry1)]
-    cv.fill([ribbon], RIBBON_DARK)
-    inner = max(0.7, w * 0.8)
-    cv.fill([[(rx0 + inner, ry0), (rx1 - inner, ry0),
-              (rx1 - inner, ry1 - inner * 1.8),
-              ((rx0 + rx1) / 2, ry1 - notch - inner * 1.2),
-              (rx0 + inner, ry1 - inner * 1.8)]], RIBBON)
+    rx0, rx1, ry1 = g["ribbon"]
+    ry0 = cover_b - w
+    if small:
+        # Pixel-exact: dark sides, red middle, a one-pixel notch at the end.
+        cv.fill([rect(rx0, ry0, rx1, ry1 - 1)], RIBBON_DARK)
+        cv.fill([rect(rx0, ry1 - 1, rx0 + 1, ry1)], RIBBON_DARK)
+        cv.fill([rect(rx1 - 1, ry1 - 1, rx1, ry1)], RIBBON_DARK)
+        cv.fill([rect(rx0 + 1, ry0, rx1 - 1, ry1 - 2)], RIBBON)
+    else:
+        notch = (rx1 - rx0) * 0.5
+        mid = (rx0 + rx1) / 2
+        cv.fill([[(rx0, ry0), (rx1, ry0), (rx1, ry1), (mid, ry1 - notch),
+                  (rx0, ry1)]], RIBBON_DARK)
+        inner = max(1.0, w * 0.8)
+        cv.fill([[(rx0 + inner, ry0), (rx1 - inner, ry0),
+                  (rx1 - inner, ry1 - inner * 1.8),
+                  (mid, ry1 - notch - inner * 1.2),
+                  (rx0 + inner, ry1 - inner * 1.8)]], RIBBON)
     return cv.pixels()
 
 
 # 16 px: hand-placed pixels, so that every edge falls on the pixel grid.
 BOOK16 = [
-    "................",
-    ".nnnnnnnnnnnn...",
-    ".nsshbbbbbbbcn..",
-    ".nsshbGGGGbbcnn.",
-    ".nsshbGggGbccnpn",
-    ".nsshbGGGGcccnpn",
-    ".nsshbbbbcccbnpn",
-    ".nsshbbbcccbbnpn",
-    ".nsshbbcccbbbnpn",
-    ".nsshbbccbbbbnpn",
-    ".nsshbcbbbbbbnpn",
-    ".nsshbbbbbbbbnpn",
-    ".nnnnnnnnnnnnnpn",
-    "..npppppprrpppn.",
-    "...nnnnnnrrnnn..",
-    ".........RR.....",
+    ".nnnnnnnnnnn....",
+    ".nshcccccccnnn..",
+    ".nshcGGGGGbnpbn.",
+    ".nshbGgggGbnpbn.",
+    ".nshbGGGGGbnpbn.",
+    ".nshbbbbbbbnpbn.",
+    ".nshbbbbbbbnpbn.",
+    ".nshbbbbbbbnpbn.",
+    ".nshbbbbbbbnpbn.",
+    ".nshbbbbbbbnpbn.",
+    ".nshbbbbbbbnpbn.",
+    ".nnnnnnnnnnnpbn.",
+    "..nppppprrpppbn.",
+    "..nbbbbbrrbbbbn.",
+    "..nnnnnnrrnnnn..",
+    "........RR......",
 ]
 BOOK16_COLOURS = {
     ".": None,
@@ -455,27 +495,28 @@ GLYPH_KEYS = {
     "w": 15,  # white
 }
 BACKGROUND = 3   # olive: the bottom-left pixel's colour is drawn transparent
-GRAY, WHITE, SILVER = 8, 15, 7
+GRAY, WHITE = 8, 15
+LIGHT = (7, 11, 15)   # silver, yellow, white
 
 GLYPHS = {
-    # 1. A hand writing on a sheet of paper.
+    # 1. A hand writing on a sheet of paper with a blue pen.
     1: [
-        "................",
         "kkkkkkkkkk......",
         "kwwwwwwwwk...kk.",
         "kwddddddwk..kbbk",
         "kwwwwwwwwk.kbbk.",
         "kwddddddwkkbbk..",
         "kwwwwwwwwkbbk...",
-        "kwdddddwkbbk....",
-        "kwwwwwwkbbkkk...",
-        "kwddddkbbkyyyk..",
-        "kwwwwwkkkyyyyyk.",
-        "kwdddkk.kyykyyk.",
-        "kwwwwwwkyyyyyyk.",
-        "kwwwwwwwkyyyyk..",
-        "kkkkkkkkkkkkk...",
-        "................",
+        "kwdddddwkbbkkk..",
+        "kwwwwwwkbbkyyyk.",
+        "kwddddkbbkkkyyyk",
+        "kwwwwkbbkyyyyyyk",
+        "kwdddkbkkkkkyyyk",
+        "kwwwwkkyyyyyyyyk",
+        "kwwwwwwkkkkkyyyk",
+        "kkkkkkkkyyyyyyyk",
+        "........kkkkyyyk",
+        "...........kyyyk",
     ],
     # 2. A red no-entry disc with a white exclamation mark.
     2: [
@@ -515,40 +556,41 @@ GLYPHS = {
         "krrk............",
         ".kk.............",
     ],
-    # 4. A clipboard, with a red arrow pointing down onto its sheet.
+    # 4. A clipboard with a sheet over its lower right and a red arrow
+    #    pointing down onto the sheet.
     4: [
-        "....kkkk...kkkk.",
-        ".kkkssskkk.krrk.",
-        ".kmkdddkmk.krrk.",
-        ".kmmkkkmmk.krrk.",
-        ".kmkkkkkkkkkrrkk",
-        ".kmkwwwwwkrrrrrk",
-        ".kmkwddddkkrrrk.",
-        ".kmkwwwwwwwkrk..",
-        ".kmkwddddwwwk...",
-        ".kmkwwwwwwwwk...",
-        ".kmkwddddddwk...",
-        ".kmkwwwwwwwwk...",
-        ".kmkwddddddwk...",
-        ".kmkwwwwwwwwk...",
-        ".kmkkkkkkkkkk...",
-        ".kkkkkkkkkkkk...",
+        "....kkkk..kkkk..",
+        ".kkkssssk.krrk..",
+        ".kmkddddk.krrk..",
+        ".kmkkkkkkkkrrkkk",
+        ".kmmmmmmkrrrrrrk",
+        ".kmmkkkkkkrrrrk.",
+        ".kmmkwwwwwkrrk..",
+        ".kmmkwddddwkkwk.",
+        ".kmmkwwwwwwwwwk.",
+        ".kmmkwdddddddwk.",
+        ".kmmkwwwwwwwwwk.",
+        ".kmmkwdddddddwk.",
+        ".kmmkwwwwwwwwwk.",
+        ".kmmkwdddddwwwk.",
+        ".kkkkwwwwwwwwwk.",
+        "....kkkkkkkkkkk.",
     ],
-    # 5. A blue arrow pointing left.
+    # 5. A blue arrow pointing left, lit from the top left.
     5: [
         "................",
         "................",
         "......kk........",
-        ".....kbk........",
-        "....kbbk........",
-        "...kbbbkkkkkkkk.",
-        "..kbbbbbbbbbbbk.",
+        ".....kck........",
+        "....kcbk........",
+        "...kcbbkkkkkkkk.",
+        "..kcbbbccccccck.",
+        ".kcbbbbbbbbbbbk.",
         ".kbbbbbbbbbbbbk.",
-        ".kbbbbbbbbbbbbk.",
-        "..kbbbbbbbbbbbk.",
-        "...kbbbkkkkkkkk.",
-        "....kbbk........",
-        ".....kbk........",
+        "..knbbbbbbbbbbk.",
+        "...knbbkkkkkkkk.",
+        "....knbk........",
+        ".....knk........",
         "......kk........",
         "................",
         "................",
@@ -557,6 +599,8 @@ GLYPHS = {
 
 
 def glyph_normal(picture):
+    # Only "." maps to the background colour; no letter may reach it.
+    assert BACKGROUND not in GLYPH_KEYS.values()
     rows = []
     for line in picture:
         assert len(line) == 16, line
@@ -567,9 +611,10 @@ def glyph_normal(picture):
 
 def glyph_disabled(normal):
     """The classic disabled-button look: every pixel that is neither
-    background nor light (white, silver) becomes gray, over a white copy of
-    the same shape shifted one pixel right and down."""
-    shape = [[idx not in (BACKGROUND, WHITE, SILVER) for idx in row]
+    background nor light (white, silver, yellow) becomes gray, over a white
+    copy of the same shape shifted one pixel right and down. Light areas
+    drop out, so outlines and dark details carry the picture."""
+    shape = [[idx not in LIGHT and idx != BACKGROUND for idx in row]
              for row in normal]
     out = [[BACKGROUND] * 16 for _ in range(16)]
     for y in range(16):
@@ -587,8 +632,6 @@ def glyph_bitmap(picture):
     normal = glyph_normal(picture)
     disabled = glyph_disabled(normal)
     rows = [n + d for n, d in zip(normal, disabled)]
-    for row in normal:
-        assert BACKGROUND in row or True
     # The transparent colour is taken from the bottom-left pixel, and the
     # picture must not use it anywhere else.
     assert rows[15][0] == BACKGROUND and rows[15][16] == BACKGROUND

@@ -1,0 +1,58 @@
+// The application object and its message loop.
+#include "forms/application.h"
+
+#include <commctrl.h>
+
+#include "forms/win_text.h"
+
+namespace forms {
+
+TApplication& Application() {
+    static TApplication application;
+    return application;
+}
+
+void TApplication::Initialize() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+int TApplication::Run() {
+    if (!mainForm_) return 0;
+    mainForm_->Show();
+    RunMessageLoop([] { return false; });
+    DestroyForms();
+    return 0;
+}
+
+void TApplication::RunMessageLoop(const std::function<bool()>& done) {
+    MSG msg;
+    while (!done()) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(msg.wParam));  // let outer loops see the quit too
+            return;
+        }
+        if (got < 0) return;
+        // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of
+        // the window the message is for, as in a dialog.
+        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+        if (TForm::FromHandle(root) && IsDialogMessageW(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void TApplication::ShowMessage(std::string_view text) {
+    HWND owner = GetActiveWindow();
+    if (!owner && mainForm_) owner = mainForm_->Handle();
+    MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK | MB_APPLMODAL);
+}
+
+void TApplication::DestroyForms() {
+    // Owned windows first, the main window last.
+    while (!forms_.empty()) forms_.pop_back();
+    mainForm_ = nullptr;
+}
+
+}  // namespace forms

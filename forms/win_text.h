@@ -1,0 +1,20 @@
+// The one place where the program's UTF-8 text meets the window system's
+// UTF-16. Both directions are lossless: an unpaired surrogate (which Windows
+// edits accept) is carried through as its three-byte form, so nothing a user
+// typed or pasted is lost on the way through the generator and back.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+std::wstring WideFromUtf8(std::string_view text);
+std::string Utf8FromWide(std::wstring_view text);
+
+std::string HwndGetText(HWND hwnd);
+void HwndSetText(HWND hwnd, std::string_view text);
+
+}  // namespace forms
