@@ -34,13 +34,17 @@ void TApplication::RunMessageLoop(const std::function<bool()>& done) {
             return;
         }
         if (got < 0) return;
-        // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of
-        // the window the message is for, as in a dialog.
-        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-        if (TForm::FromHandle(root) && IsDialogMessageW(root, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        DispatchOne(msg);
     }
+}
+
+void TApplication::DispatchOne(MSG& msg) {
+    // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of the
+    // window the message is for, as in a dialog.
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (TForm::FromHandle(root) && IsDialogMessageW(root, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
 }
 
 void TApplication::ShowMessage(std::string_view text) {

@@ -38,6 +38,8 @@ public:
 
     // Dispatches messages until `done` says so or the program is quit.
     void RunMessageLoop(const std::function<bool()>& done);
+    // Routes one message as the loop does: dialog keys first, then dispatch.
+    void DispatchOne(MSG& msg);
 
     // The modal message box: the title as caption, the text, one OK button.
     void ShowMessage(std::string_view text);

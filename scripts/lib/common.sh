@@ -31,17 +31,22 @@ ensure_packages() {
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG="${WINEDEBUG:--all}"
 
-# make_wine_prefix DIR DPI: a Wine prefix of the project's own, made once.
+# make_wine_prefix DIR DPI: a Wine prefix of the project's own, made once, with
+# the display's DPI and a virtual desktop. In the desktop, windows are not
+# handed to an X window manager, so they show with frames, and hiding or
+# destroying one does not wait for a manager that is not there (about a second
+# each time on a bare Xvfb).
 make_wine_prefix() {
     local dir="$1" dpi="$2"
-    if [ -f "$dir/.lorvane-ready" ]; then return 0; fi
-    say "creating Wine prefix $dir ($dpi DPI)"
-    rm -rf "$dir"
+    if [ -f "$dir/.lorvane-prefix-v2" ]; then return 0; fi
+    say "preparing Wine prefix $dir ($dpi DPI)"
     mkdir -p "$dir"
-    WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1 || true
+    if [ ! -f "$dir/system.reg" ]; then WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1 || true; fi
     WINEPREFIX="$dir" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
     WINEPREFIX="$dir" wineserver -w
-    touch "$dir/.lorvane-ready"
+    touch "$dir/.lorvane-prefix-v2"
 }
 
 # Starts Xvfb when there is no display; it is stopped when the script exits.

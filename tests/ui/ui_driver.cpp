@@ -1,0 +1,96 @@
+// Message-level driving of the windows for the window tests.
+#include "ui_driver.h"
+
+#include "forms/application.h"
+#include "forms/win_text.h"
+
+namespace uitest {
+
+namespace {
+
+std::vector<TSeenBox>* seenBoxes = nullptr;
+std::function<void()> onTick;
+
+BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
+    wchar_t className[16] = {};
+    GetClassNameW(hwnd, className, 16);
+    if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    TSeenBox box;
+    box.Caption = WindowText(hwnd);
+    box.Text = WindowText(GetDlgItem(hwnd, 0xFFFF));
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    box.OwnerDisabled = owner && !IsWindowEnabled(owner);
+    seenBoxes->push_back(box);
+    PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+// Fires inside a message box's own loop, which is the only code running
+// while the box is open.
+void CALLBACK OnWatchTimer(HWND, UINT, UINT_PTR, DWORD) {
+    if (onTick) onTick();
+    if (seenBoxes) EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0);
+}
+
+}  // namespace
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) continue;
+        forms::Application().DispatchOne(msg);
+    }
+}
+
+std::vector<TSeenBox> Act(const std::function<void()>& post, std::function<void()> whileOpen) {
+    std::vector<TSeenBox> seen;
+    seenBoxes = &seen;
+    onTick = std::move(whileOpen);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, OnWatchTimer);
+    post();
+    Pump();
+    KillTimer(nullptr, timer);
+    seenBoxes = nullptr;
+    onTick = nullptr;
+    return seen;
+}
+
+void ClickButton(const forms::TControl& button) {
+    // The click goes through the queue, so that a handler that opens a modal
+    // box runs inside Act's loop.
+    PostMessageW(button.Handle(), BM_CLICK, 0, 0);
+}
+
+void PressKey(HWND target, WORD key) {
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+}
+
+void TypeText(HWND target, const std::wstring& text) {
+    for (wchar_t c : text) PostMessageW(target, WM_CHAR, c, 1);
+}
+
+void ClickListRow(HWND list, int row) {
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(list, WM_LBUTTONUP, 0, at);
+}
+
+void ChooseMenuItem(const forms::TForm& form, int id) {
+    PostMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+forms::TBounds PlaceInParent(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::string WindowText(HWND hwnd) {
+    return hwnd ? forms::HwndGetText(hwnd) : std::string();
+}
+
+}  // namespace uitest

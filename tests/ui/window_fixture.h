@@ -1,0 +1,32 @@
+// Starts the program's windows as start-up does, for each test, and ends them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "forms/application.h"
+#include "forms/dpi.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui_driver.h"
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& application = forms::Application();
+        application.Initialize();
+        application.SetTitle("Lorvane");
+        Form1 = &application.CreateForm<TForm1>();
+        aboutForm = &application.CreateForm<TaboutForm>();
+        Form1->Show();
+        uitest::Pump();
+    }
+
+    void TearDown() override {
+        forms::Application().DestroyForms();
+        uitest::Pump();
+        Form1 = nullptr;
+        aboutForm = nullptr;
+    }
+
+    static int Scaled(int value, const forms::TForm& form) { return forms::ScaleForDpi(value, form.Dpi()); }
+};
