@@ -37,14 +37,16 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # destroying one does not wait for a manager that is not there (about a second
 # each time on a bare Xvfb).
 make_wine_prefix() {
-    local dir="$1" dpi="$2"
+    local dir="$1" dpi="$2" desktop="${3:-desktop}"
     if [ -f "$dir/.lorvane-prefix-v2" ]; then return 0; fi
     say "preparing Wine prefix $dir ($dpi DPI)"
     mkdir -p "$dir"
     if [ ! -f "$dir/system.reg" ]; then WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1 || true; fi
     WINEPREFIX="$dir" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+    if [ "$desktop" = desktop ]; then
+        WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+        WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+    fi
     WINEPREFIX="$dir" wineserver -w
     touch "$dir/.lorvane-prefix-v2"
 }

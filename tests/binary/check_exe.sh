@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Checks the finished lorvane.exe as a user's Windows would load it: it imports
+# only DLLs that Windows itself ships, it is loaded at a random address (ASLR
+# with high-entropy addresses) with data not executable (DEP), and it carries
+# its manifest (Common Controls 6, per-monitor DPI awareness), version block
+# and icon.
+set -u
+exe="$1"
+objdump="${2:-x86_64-w64-mingw32-objdump}"
+windres="${3:-x86_64-w64-mingw32-windres}"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+headers=$("$objdump" -p "$exe") || { echo "FAIL: cannot read $exe"; exit 1; }
+
+# DLLs that every supported Windows version has in System32.
+system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll uxtheme.dll msimg32.dll msvcrt.dll advapi32.dll shell32.dll"
+while read -r dll; do
+    lower=$(echo "$dll" | tr 'A-Z' 'a-z')
+    case " $system_dlls " in
+        *" $lower "*) pass "imports $dll" ;;
+        *) fail "imports $dll, which Windows does not ship" ;;
+    esac
+done < <(echo "$headers" | sed -n 's/^\s*DLL Name: //p')
+
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+    if echo "$headers" | grep -qw "$flag"; then pass "$flag"; else fail "$flag is not set"; fi
+done
+
+resources=$("$windres" -i "$exe" -O rc 2>/dev/null)
+for needle in 'RT_MANIFEST' 'PerMonitorV2' 'Microsoft.Windows.Common-Controls' \
+    '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' 'FILEVERSION 1, 0, 0, 0' 'PRODUCTVERSION 1, 0, 0, 0' \
+    '"ProductName", "Lorvane"' 'RT_GROUP_ICON' '"UNIT1" RCDATA' '"UNIT2" RCDATA'; do
+    if grep -qF -- "$needle" <<<"$resources"; then pass "resource: $needle"; else fail "resource missing: $needle"; fi
+done
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
