@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds descr_fuzz with clang (libFuzzer, ASan, UBSan) into build/fuzz and runs
+# it for a bounded time, then prints the number of executions.
+#
+#   fuzz/run.sh [seconds] [extra libFuzzer flags...]     (default 60 seconds)
+#
+# The corpus lives in build/fuzz/corpus and grows from run to run; it starts
+# from seeds written into build/fuzz/seeds. Inputs that break a check land in
+# build/fuzz/artifacts/.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/fuzz"
+seconds="${1:-60}"
+shift || true
+
+cmake -S "$root" -B "$build" -DLORVANE_FUZZ=ON -DLORVANE_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target descr_fuzz -j2 >/dev/null
+
+# Seeds: byte 0 holds the options (bit 0 ReplaceToN, bits 2..7 extra repeats of
+# the text), then the text and the entries separated by NUL; 01 splits an
+# entry into name and value.
+mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts"
+python3 - "$build/seeds" <<'PY'
+import sys
+from pathlib import Path
+
+seeds = Path(sys.argv[1])
+def seed(name, flags, text, *entries):
+    parts = [text.encode() if isinstance(text, str) else text]
+    parts += [e.encode() if isinstance(e, str) else e for e in entries]
+    (seeds / name).write_bytes(bytes([flags]) + b"\0".join(parts))
+
+seed("game", 1, "|cffff0000Сила|r +15 к урону\r\nСкорость атаки: hp001\nhp001 и str_bonus001\n",
+     "hp001\x0150", "str_bonus001=Оглушение", "урон_001\x01огнём")
+seed("no_breaks", 0, "Урон\nЗащита\r\r\nМана", "Урон=Сила", "=без имени", "без равенства")
+seed("growth", 1, "a" * 64, "a\x01aaaaaaaa", "a=aaaaaaaa", "a=aaaaaaaa", "aa\x01a")
+seed("run_b", 1 | (63 << 2), "a" * 300 + "b", "a" * 200 + "b\x01X")
+seed("b_run", 1 | (31 << 2), "b" + "a" * 300, "b" + "a" * 200 + "\x01X")
+seed("middle", 1 | (15 << 2), "a" * 150 + "b" + "a" * 150, "a" * 100 + "b" + "a" * 100 + "\x01X")
+seed("chain", 1, "x", "x=yy", "y=zz=z", "z=x")
+seed("bytes", 1, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
+PY
+
+log="$build/last_run.log"
+set +e
+"$build/fuzz/descr_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
+    -dict="$root/fuzz/descr.dict" -artifact_prefix="$build/artifacts/" "$@" \
+    "$build/corpus" "$build/seeds" 2>&1 | tee "$log" | grep -E '^(INFO: (Seed|Loaded|seed corpus)|#[0-9]+\s+(INITED|DONE)|==|SUMMARY)'
+status=${PIPESTATUS[0]}
+set -e
+tail -n 30 "$log" | grep -E 'Test unit written|deadly signal|ERROR' || true
+echo "executions: $(awk '/stat::number_of_executed_units/ {print $2}' "$log")"
+exit "$status"
