@@ -102,7 +102,8 @@ private:
             property.Pos = pos;
             while (Peek() == '.') {
                 Advance();
-                property.Key += "." + ReadName("a property name after \".\"");
+                const std::string part = ReadName("a property name after \".\"");
+                property.Key.append(1, '.').append(part);
             }
             Expect('=');
             property.Value = ReadValue();

@@ -71,7 +71,7 @@ stop_display() {
 configure_and_build() {
     local dir="$1"
     shift
-    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
 }
 
