@@ -17,8 +17,9 @@ struct TDescrOptions {
     bool ExtendDescr = false;  // swap Cyrillic letters for their Latin look-alikes
 };
 
-// The working text never grows past this many bytes: a few entries such as
-// a=aa would otherwise double it again and again until memory runs out.
+// Variables may not grow the working text past this many bytes: a few entries
+// such as a=aa would otherwise double it again and again until memory runs
+// out. (Text the user typed is taken whole, however long.)
 inline constexpr std::size_t kMaxDescrSize = 16 * 1024 * 1024;
 inline constexpr std::string_view kMsgDescrTooLong = "Описание получается слишком длинным!";
 

@@ -3,12 +3,32 @@
 
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define LORVANE_SSE2 1
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
+#endif
+
 namespace descr {
 
 namespace {
 // Horspool work allowed per text byte before the pass turns to KMP. Ordinary
 // text spends well under one unit a byte.
 constexpr std::size_t kWorkPerByte = 4;
+
+#if LORVANE_SSE2
+unsigned LowestBit(unsigned mask) {
+#if defined(_MSC_VER)
+    unsigned long index;
+    _BitScanForward(&index, mask);
+    return static_cast<unsigned>(index);
+#else
+    return static_cast<unsigned>(__builtin_ctz(mask));
+#endif
+}
+#endif
 }  // namespace
 
 TNameFinder::TNameFinder(std::string_view name) : name_(name) {
@@ -23,8 +43,51 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
         const void* hit = std::memchr(text.data() + from, name_[0], text.size() - from);
         return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
     }
-    return linear_ ? NextKmp(text, from) : NextHorspool(text, from);
+    if (linear_) return NextKmp(text, from);
+#if LORVANE_SSE2
+    return NextFiltered(text, from);
+#else
+    return NextHorspool(text, from);
+#endif
 }
+
+#if LORVANE_SSE2
+// Sixteen starting places at a time: a place is a candidate when the text
+// there has the name's first byte and, m - 1 bytes on, its last byte; only
+// candidates are compared in full. Ordinary text has few candidates, so this
+// runs at close to memory speed.
+std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
+    const std::size_t m = name_.size();
+    const std::size_t n = text.size();
+    if (m > n || from > n - m) return std::string_view::npos;
+    const std::size_t lastStart = n - m;
+    const std::size_t budget = kWorkPerByte * (n + 1);
+    const char* t = text.data();
+    const __m128i first = _mm_set1_epi8(name_[0]);
+    const __m128i last = _mm_set1_epi8(name_[m - 1]);
+    std::size_t pos = from;
+    for (; pos + 15 <= lastStart; pos += 16) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos));
+        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos + m - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+        while (mask != 0) {
+            const std::size_t candidate = pos + LowestBit(mask);
+            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 2) == 0) return candidate;
+            work_ += m;
+            if (work_ > budget) {
+                linear_ = true;
+                return NextKmp(text, candidate);
+            }
+            mask &= mask - 1;
+        }
+    }
+    for (; pos <= lastStart; ++pos) {
+        if (t[pos] == name_[0] && std::memcmp(t + pos + 1, name_.data() + 1, m - 1) == 0) return pos;
+    }
+    return std::string_view::npos;
+}
+#endif
 
 std::size_t TNameFinder::NextHorspool(std::string_view text, std::size_t from) {
     const std::size_t m = name_.size();

@@ -1,9 +1,11 @@
 // Replacing every occurrence of a variable's name, in one left-to-right pass.
 //
-// The search is Horspool's (it skips ahead on ordinary text) with a budget of
-// work; text built to defeat the skips (long runs of one letter, say) uses up
-// the budget, and the rest of the pass switches to Knuth-Morris-Pratt, so a
-// pass is never worse than linear in the text's length.
+// The search compares sixteen places at a time against the name's first and
+// last bytes where the processor can (SSE2), and skips ahead by Horspool's rule
+// elsewhere; either way with a budget of work. Text built to defeat the
+// filter (long runs of one letter, say) uses up the budget, and the rest of the
+// pass switches to Knuth-Morris-Pratt, so a pass is never worse than linear in
+// the text's length.
 #pragma once
 
 #include <array>
@@ -26,6 +28,7 @@ public:
 
 private:
     std::size_t NextHorspool(std::string_view text, std::size_t from);
+    std::size_t NextFiltered(std::string_view text, std::size_t from);
     std::size_t NextKmp(std::string_view text, std::size_t from);
 
     std::string_view name_;

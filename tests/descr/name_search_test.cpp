@@ -36,7 +36,7 @@ TEST(ReplaceAllOccurrences, MatchesNaiveSearchOnRandomSmallAlphabets) {
             for (std::size_t i = 0; i < length; ++i) s.push_back("ab"[random() % 2]);
             return s;
         };
-        const std::string text = pick(random() % 200);
+        const std::string text = pick(random() % 600);
         const std::string name = pick(1 + random() % 6);
         ASSERT_EQ(Replace(text, name, "<>"), NaiveReplace(text, name, "<>")) << text << " / " << name;
     }
