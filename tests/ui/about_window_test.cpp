@@ -18,7 +18,7 @@ const TAboutLabel kLabels[] = {
     {"Label3", 40, 144, 259, 32, "Автор программы - команда Lorvane (lorvane)"},
     {"Label5", 8, 184, 329, 32, "Задать мне вопрос или предложить улучшение можно на этих сайтах:"},
     {"Label6", 8, 224, 278, 16, "forum.example.org (пользователь lorvane)"},
-    {"Label7", 8, 240, 255, 16, "modding.example.net (пользователь lorvane)"},
+    {"Label7", 8, 240, 255, 16, "mods.example.net (пользователь lorvane)"},
     {"Label8", 8, 256, 320, 16, "community.example.com (пользователь lorvane)"},
     {"Label9", 8, 280, 329, 20, "Наслаждайтесь!"},
     {"Button1", 96, 304, 153, 25, "ОК"},
