@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/common.sh"
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine xvfb x11-utils \
     imagemagick
 say "Windows build"
-build_windows -DLORVANE_TESTS=OFF >/dev/null
+build_windows lorvane >/dev/null
 exe="$LORVANE_BUILD/windows/app/lorvane.exe"
 echo "built $exe"
 

@@ -68,13 +68,16 @@ stop_display() {
     if [ -n "${LORVANE_XVFB_PID:-}" ]; then kill "$LORVANE_XVFB_PID" 2>/dev/null || true; fi
 }
 
+# configure_and_build DIR [TARGET]: configures with the tests and builds TARGET
+# (everything when not given).
 configure_and_build() {
-    local dir="$1"
-    shift
-    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    local dir="$1" target="${2:-all}"
+    shift 2 || shift
+    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLORVANE_TESTS=ON "$@" >/dev/null
+    cmake --build "$dir" --target "$target" -j "$(nproc)"
 }
 
 build_windows() {
-    configure_and_build "$LORVANE_BUILD/windows" -DCMAKE_TOOLCHAIN_FILE="$LORVANE_ROOT/cmake/mingw-w64-x86_64.cmake" "$@"
+    configure_and_build "$LORVANE_BUILD/windows" "${1:-all}" \
+        -DCMAKE_TOOLCHAIN_FILE="$LORVANE_ROOT/cmake/mingw-w64-x86_64.cmake"
 }
