@@ -15,9 +15,7 @@ void TButton::Click() {
 }
 
 bool TButton::SetEvent(const std::string& event, TNotifyEvent handler) {
-    if (event != "OnClick") return false;
-    onClick_ = std::move(handler);
-    return true;
+    return SetOnClick(event, std::move(handler), onClick_);
 }
 
 bool TButton::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

@@ -17,9 +17,7 @@ void TCheckBox::SetChecked(bool checked) {
 }
 
 bool TCheckBox::SetEvent(const std::string& event, TNotifyEvent handler) {
-    if (event != "OnClick") return false;
-    onClick_ = std::move(handler);
-    return true;
+    return SetOnClick(event, std::move(handler), onClick_);
 }
 
 bool TCheckBox::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

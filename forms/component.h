@@ -22,6 +22,10 @@ public:
     // the component does not raise.
     virtual bool SetEvent(const std::string& event, TNotifyEvent handler);
 
+protected:
+    // For components whose one event is OnClick.
+    static bool SetOnClick(const std::string& event, TNotifyEvent handler, TNotifyEvent& onClick);
+
 private:
     std::string name_;
 };

@@ -50,9 +50,7 @@ void TListBox::SetItemIndex(int index) {
 }
 
 bool TListBox::SetEvent(const std::string& event, TNotifyEvent handler) {
-    if (event != "OnClick") return false;
-    onClick_ = std::move(handler);
-    return true;
+    return SetOnClick(event, std::move(handler), onClick_);
 }
 
 void TListBox::ApplyDpi(UINT dpi) {

@@ -11,9 +11,7 @@ TMenuItem::TMenuItem(const TComponentSpec& spec, int& nextId)
 }
 
 bool TMenuItem::SetEvent(const std::string& event, TNotifyEvent handler) {
-    if (event != "OnClick") return false;
-    onClick_ = std::move(handler);
-    return true;
+    return SetOnClick(event, std::move(handler), onClick_);
 }
 
 void TMenuItem::AppendTo(HMENU menu) const {
