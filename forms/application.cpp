@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "forms/win_text.h"
+#include "forms/message_box.h"
 
 namespace forms {
 
@@ -50,7 +50,7 @@ void TApplication::DispatchOne(MSG& msg) {
 void TApplication::ShowMessage(std::string_view text) {
     HWND owner = GetActiveWindow();
     if (!owner && mainForm_) owner = mainForm_->Handle();
-    MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK | MB_APPLMODAL);
+    ShowMessageBox(owner, title_, text);
 }
 
 void TApplication::DestroyForms() {

@@ -95,3 +95,15 @@ TEST(WinText, RoundTripsEverythingAnEditCanHold) {
     // Broken UTF-8 becomes the replacement character, never a crash.
     EXPECT_TRUE(forms::WideFromUtf8("a\xC3") == L"a\uFFFD");
 }
+
+TEST(MessageWindow, WrapsALongMessageAndShowsAllOfIt) {
+    forms::Application().SetTitle("Lorvane");
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "слово" + std::to_string(i) + " ";
+    text += "конец!";
+    const auto boxes = Act([&] { forms::Application().ShowMessage(text); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, "Lorvane");
+    EXPECT_EQ(boxes[0].Text, text);
+    EXPECT_TRUE(boxes[0].TextFits);
+}

@@ -153,6 +153,7 @@ TEST_F(MainWindow, RejectedVariablesShowTheirMessageAndKeepWhatWasTyped) {
         EXPECT_EQ(boxes[0].Caption, "Lorvane");
         EXPECT_EQ(boxes[0].Text, c.message);
         EXPECT_TRUE(boxes[0].OwnerDisabled) << "the box is modal";
+        EXPECT_TRUE(boxes[0].TextFits) << "no character of the message is cut off";
         EXPECT_EQ(Form1->EditVariableName->Text(), c.name);
         EXPECT_EQ(Form1->EditVariableValue->Text(), c.value);
         EXPECT_EQ(Form1->ListBoxVariableList->Count(), 0);

@@ -9,6 +9,20 @@ namespace uitest {
 namespace {
 
 std::vector<TSeenBox>* seenBoxes = nullptr;
+
+// Whether the static control shows all of its text, word-wrapped at its width.
+bool TextFits(HWND label) {
+    RECT client{};
+    GetClientRect(label, &client);
+    const std::wstring text = forms::WideFromUtf8(WindowText(label));
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT needed{0, 0, client.right, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return needed.right <= client.right && needed.bottom <= client.bottom;
+}
 std::function<void()> onTick;
 
 BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
@@ -20,6 +34,7 @@ BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
     box.Text = WindowText(GetDlgItem(hwnd, 0xFFFF));
     HWND owner = GetWindow(hwnd, GW_OWNER);
     box.OwnerDisabled = owner && !IsWindowEnabled(owner);
+    box.TextFits = TextFits(GetDlgItem(hwnd, 0xFFFF));
     seenBoxes->push_back(box);
     PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
     return TRUE;

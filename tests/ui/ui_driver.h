@@ -22,6 +22,7 @@ struct TSeenBox {
     std::string Caption;
     std::string Text;
     bool OwnerDisabled = false;
+    bool TextFits = false;  // the whole text fits in the box's text control
 };
 
 // Posts the action's messages, runs them, and answers every message box that
