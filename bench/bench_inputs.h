@@ -69,20 +69,55 @@ namespace detail {
 
 inline const std::vector<std::string_view>& Words() {
     static const std::vector<std::string_view> kWords = {
-        "Урон",       "Защита",    "Скорость атаки", "Сила",      "Ловкость",      "Интеллект",
-        "Здоровье",   "Мана",      "Броня",          "Регенерация", "к урону",     "в секунду",
-        "огнём",      "холодом",   "ядом",           "при ударе", "шанс",          "критического удара",
-        "сек.",       "ед.",       "Восстанавливает", "Наносит",  "Увеличивает",   "Уменьшает",
-        "всем",       "союзникам", "врагам",         "в радиусе", "на",            "и",
-        "от",         "до",        "Оглушает",       "цель",      "Перезарядка:",  "Стоимость:",
-        "Длительность:", "Эффект", "складывается",   "героя",     "заклинания",    "Aura",
+        "Урон",
+        "Защита",
+        "Скорость атаки",
+        "Сила",
+        "Ловкость",
+        "Интеллект",
+        "Здоровье",
+        "Мана",
+        "Броня",
+        "Регенерация",
+        "к урону",
+        "в секунду",
+        "огнём",
+        "холодом",
+        "ядом",
+        "при ударе",
+        "шанс",
+        "критического удара",
+        "сек.",
+        "ед.",
+        "Восстанавливает",
+        "Наносит",
+        "Увеличивает",
+        "Уменьшает",
+        "всем",
+        "союзникам",
+        "врагам",
+        "в радиусе",
+        "на",
+        "и",
+        "от",
+        "до",
+        "Оглушает",
+        "цель",
+        "Перезарядка:",
+        "Стоимость:",
+        "Длительность:",
+        "Эффект",
+        "складывается",
+        "героя",
+        "заклинания",
+        "Aura",
     };
     return kWords;
 }
 
 inline const std::vector<std::string_view>& ColourTags() {
-    static const std::vector<std::string_view> kTags = {"|cffff0000", "|cff00ff00", "|cffffcc00", "|cff3399ff",
-                                                        "|cffff8000", "|cffc0c0c0"};
+    static const std::vector<std::string_view> kTags = {"|cffff0000", "|cff00ff00", "|cffffcc00",
+                                                        "|cff3399ff", "|cffff8000", "|cffc0c0c0"};
     return kTags;
 }
 
@@ -109,8 +144,8 @@ inline std::string Value(TRandom& random) {
 // Names with a zero-padded number, so no name is the start of another and each
 // entry finds its own occurrences.
 inline std::vector<std::string> Names(std::size_t count, bool cyrillicToo) {
-    static const std::vector<std::string_view> kLatin = {"hp",   "str_bonus", "agi_bonus", "int_bonus", "dmg",
-                                                         "armor", "cd",       "mana_cost", "range",     "dur"};
+    static const std::vector<std::string_view> kLatin = {"hp",    "str_bonus", "agi_bonus", "int_bonus", "dmg",
+                                                         "armor", "cd",        "mana_cost", "range",     "dur"};
     static const std::vector<std::string_view> kCyrillic = {"урон_", "сила_", "броня_", "лечение_"};
     std::vector<std::string> names;
     names.reserve(count);
@@ -167,14 +202,19 @@ inline TBenchInput GameText(std::uint64_t seed, std::size_t bytes, std::size_t l
 
 }  // namespace detail
 
-inline TBenchInput MakeTypicalInput() { return detail::GameText(20240601, 4 * 1024, 40, 20); }
+inline TBenchInput MakeTypicalInput() {
+    return detail::GameText(20240601, 4 * 1024, 40, 20);
+}
 
-inline TBenchInput MakeLargeInput() { return detail::GameText(19990317, 1024 * 1024, 8192, 1000); }
+inline TBenchInput MakeLargeInput() {
+    return detail::GameText(19990317, 1024 * 1024, 8192, 1000);
+}
 
 enum class TAdversarialName {
     LongRunThenB,  // "a"×1000 + "b": its last byte never matches, every skip is one byte
     BThenLongRun,  // "b" + "a"×1000: the last byte always matches, each check fails at the far end
     BInMiddle,     // "a"×500 + "b" + "a"×500: both at once
+    NearMiss,      // "ac"×250 + "xc" in "acac…": every second place starts a 500-byte near match
 };
 
 inline constexpr std::size_t kAdversarialBytes = 1024 * 1024;
@@ -185,17 +225,25 @@ inline std::string AdversarialName(TAdversarialName kind) {
             return std::string(1000, 'a') + "b";
         case TAdversarialName::BThenLongRun:
             return std::string("b").append(1000, 'a');
+        case TAdversarialName::NearMiss: {
+            std::string name;
+            for (int i = 0; i < 250; ++i) name += "ac";
+            return name + "xc";
+        }
         case TAdversarialName::BInMiddle:
             break;
     }
     return std::string(500, 'a') + "b" + std::string(500, 'a');
 }
 
-// `bytes` of "a" (at least 16 KiB). With `found`, the name is planted 16 times,
-// evenly spread, and replaced by "X"; otherwise nothing is found.
+// `bytes` of "a" ("acac…" for NearMiss; at least 16 KiB). With `found`, the
+// name is planted 16 times, evenly spread, and replaced by "X"; otherwise
+// nothing is found.
 inline TBenchInput MakeAdversarialInput(TAdversarialName kind, bool found, std::size_t bytes = kAdversarialBytes) {
     const std::string name = AdversarialName(kind);
     std::string text(bytes, 'a');
+    if (kind == TAdversarialName::NearMiss)
+        for (std::size_t i = 1; i < bytes; i += 2) text[i] = 'c';
     if (found) {
         constexpr std::size_t kPlanted = 16;
         for (std::size_t i = 0; i < kPlanted; ++i) text.replace(i * (bytes / kPlanted), name.size(), name);
@@ -208,7 +256,7 @@ inline TBenchInput MakeAdversarialInput(TAdversarialName kind, bool found, std::
 }
 
 // The inputs by the names descr_bench_cli takes: typical, large,
-// adversarial-{run-b,b-run,middle}-{absent,found}.
+// adversarial-{run-b,b-run,middle,near-miss}-{absent,found}.
 inline std::optional<TBenchInput> MakeInputByName(std::string_view name) {
     if (name == "typical") return MakeTypicalInput();
     if (name == "large") return MakeLargeInput();
@@ -218,7 +266,8 @@ inline std::optional<TBenchInput> MakeInputByName(std::string_view name) {
     };
     constexpr TNamed kKinds[] = {{"run-b", TAdversarialName::LongRunThenB},
                                  {"b-run", TAdversarialName::BThenLongRun},
-                                 {"middle", TAdversarialName::BInMiddle}};
+                                 {"middle", TAdversarialName::BInMiddle},
+                                 {"near-miss", TAdversarialName::NearMiss}};
     for (const auto& [kind, adversarial] : kKinds) {
         for (const bool found : {false, true}) {
             if (name == "adversarial-" + std::string(kind) + (found ? "-found" : "-absent")) {

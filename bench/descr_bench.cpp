@@ -65,11 +65,11 @@ void BM_Adversarial(benchmark::State& state) {
         lorvane::bench::MakeAdversarialInput(kName, kFound, static_cast<std::size_t>(state.range(0)));
     RunGenerate(state, input);
 }
-#define LORVANE_ADVERSARIAL(kind, found, label)                   \
-    BENCHMARK(BM_Adversarial<TAdversarialName::kind, found>)      \
-        ->Name("BM_Adversarial/" label)                           \
-        ->Arg(lorvane::bench::kAdversarialBytes)                  \
-        ->Arg(4 * lorvane::bench::kAdversarialBytes)              \
+#define LORVANE_ADVERSARIAL(kind, found, label)              \
+    BENCHMARK(BM_Adversarial<TAdversarialName::kind, found>) \
+        ->Name("BM_Adversarial/" label)                      \
+        ->Arg(lorvane::bench::kAdversarialBytes)             \
+        ->Arg(4 * lorvane::bench::kAdversarialBytes)         \
         ->Unit(benchmark::kMillisecond)
 LORVANE_ADVERSARIAL(LongRunThenB, false, "a1000_b/absent");
 LORVANE_ADVERSARIAL(LongRunThenB, true, "a1000_b/found");
@@ -77,6 +77,8 @@ LORVANE_ADVERSARIAL(BThenLongRun, false, "b_a1000/absent");
 LORVANE_ADVERSARIAL(BThenLongRun, true, "b_a1000/found");
 LORVANE_ADVERSARIAL(BInMiddle, false, "a500_b_a500/absent");
 LORVANE_ADVERSARIAL(BInMiddle, true, "a500_b_a500/found");
+LORVANE_ADVERSARIAL(NearMiss, false, "ac250_xc/absent");
+LORVANE_ADVERSARIAL(NearMiss, true, "ac250_xc/found");
 
 }  // namespace
 

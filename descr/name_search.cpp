@@ -35,6 +35,8 @@ TNameFinder::TNameFinder(std::string_view name) : name_(name) {
     const std::size_t m = name_.size();
     skip_.fill(m);
     for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
+    probe_ = m - 1;
+    while (probe_ > 1 && name_[probe_] == name_[0]) --probe_;
 }
 
 std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
@@ -53,9 +55,10 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
 
 #if LORVANE_SSE2
 // Sixteen starting places at a time: a place is a candidate when the text
-// there has the name's first byte and, m - 1 bytes on, its last byte; only
-// candidates are compared in full. Ordinary text has few candidates, so this
-// runs at close to memory speed.
+// there has the name's first byte and, probe_ bytes on, the name's byte there;
+// only candidates are compared in full. Ordinary text has few candidates, so
+// this runs at close to memory speed. The probe is the last byte that differs
+// from the first, so that runs of one letter make no candidates.
 std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
     const std::size_t m = name_.size();
     const std::size_t n = text.size();
@@ -64,16 +67,16 @@ std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
     const std::size_t budget = kWorkPerByte * (n + 1);
     const char* t = text.data();
     const __m128i first = _mm_set1_epi8(name_[0]);
-    const __m128i last = _mm_set1_epi8(name_[m - 1]);
+    const __m128i probe = _mm_set1_epi8(name_[probe_]);
     std::size_t pos = from;
     for (; pos + 15 <= lastStart; pos += 16) {
         const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos));
-        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos + m - 1));
+        const __m128i atProbe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos + probe_));
         auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atProbe, probe))));
         while (mask != 0) {
             const std::size_t candidate = pos + LowestBit(mask);
-            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 2) == 0) return candidate;
+            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 1) == 0) return candidate;
             work_ += m;
             if (work_ > budget) {
                 linear_ = true;

@@ -33,6 +33,7 @@ private:
 
     std::string_view name_;
     std::array<std::size_t, 256> skip_{};
+    std::size_t probe_ = 0;            // where the filter looks besides the first byte
     std::vector<std::size_t> border_;  // KMP table, built on first need
     std::size_t work_ = 0;
     bool linear_ = false;

@@ -42,6 +42,19 @@ TEST(ReplaceAllOccurrences, MatchesNaiveSearchOnRandomSmallAlphabets) {
     }
 }
 
+TEST(ReplaceAllOccurrences, TextsThatDefeatTheFilterStillMatchExactly) {
+    // Every second place passes the two-byte filter and then matches for
+    // hundreds of bytes before failing: the pass must turn to its fallback and
+    // still find exactly the naive search's occurrences.
+    std::string period;
+    for (int i = 0; i < 250; ++i) period += "ac";
+    const std::string name = period + "xc";
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "ac";
+    const std::string withHits = text + name + text + name;
+    for (const auto& t : {text, withHits}) EXPECT_EQ(Replace(t, name, "!"), NaiveReplace(t, name, "!"));
+}
+
 TEST(ReplaceAllOccurrences, TextsThatDefeatSkippingStillMatchExactly) {
     const std::string run(200000, 'a');
     const std::string half(500, 'a');
