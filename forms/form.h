@@ -65,8 +65,10 @@ protected:
                       const TBindingTable& bindings, HWND owner);
 
 private:
+    static constexpr wchar_t kWindowClass[] = L"LorvaneForm";
+
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void HandleCommand(WPARAM wParam, LPARAM lParam);
     void CreateControls(const TComponentSpec& spec, HWND parent, const TControlStyle& parentStyle,
                         TControl* parentControl);
