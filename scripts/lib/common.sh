@@ -8,7 +8,7 @@ LORVANE_BUILD="${LORVANE_BUILD:-$LORVANE_ROOT/build}"
 LORVANE_PACKAGES=(
     cmake make g++ googletest libgtest-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine64 wine xvfb xdotool xclip x11-utils imagemagick
+    wine64 wine fonts-wine fonts-liberation xvfb xdotool xclip x11-utils imagemagick python3
 )
 
 say() { printf '\n== %s\n' "$*"; }
@@ -24,7 +24,7 @@ ensure_packages() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # Wine without first-run dialogs, Mono or Gecko offers, or debug chatter.
