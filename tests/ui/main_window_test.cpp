@@ -98,6 +98,15 @@ TEST_F(MainWindow, WindowAndControlsAreWhereTheFormSaysScaledForTheDpi) {
     EXPECT_EQ(rowHeight, Scaled(13, *Form1));
 }
 
+TEST_F(MainWindow, ResizingTheWindowMovesNoControl) {
+    for (const auto& [width, height] : {std::pair{900, 700}, std::pair{300, 200}}) {
+        SetWindowPos(Form1->Handle(), nullptr, 0, 0, Scaled(width, *Form1), Scaled(height, *Form1),
+                     SWP_NOMOVE | SWP_NOZORDER);
+        Pump();
+        ExpectLayout(*Form1, std::begin(kMainLayout), std::end(kMainLayout));
+    }
+}
+
 TEST_F(MainWindow, MovingToAMonitorOfAnotherDpiRescalesEverything) {
     const UINT newDpi = Form1->Dpi() == 144 ? 192 : 144;
     RECT suggested{10, 20, 10 + forms::ScaleForDpi(526, newDpi), 20 + forms::ScaleForDpi(506, newDpi)};
