@@ -29,7 +29,6 @@ public:
 
     HWND Handle() const { return hwnd_; }
     TForm& Form() const { return form_; }
-    const TBounds& DesignBounds() const { return spec_.Bounds; }
     const TControlStyle& Style() const { return style_; }
 
     bool Enabled() const;
@@ -77,6 +76,10 @@ private:
     UINT dpi_ = 96;
     std::vector<std::unique_ptr<TControl>> children_;
 };
+
+// Fills a container's client area with its background, for WM_ERASEBKGND and
+// WM_PRINTCLIENT; shared by forms and group boxes.
+void FillClient(HWND hwnd, HDC dc, HBRUSH brush);
 
 // Routes a notification that a container window received to the control it
 // concerns; shared by forms and group boxes.

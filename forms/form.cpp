@@ -87,31 +87,15 @@ void TForm::Close() {
     SendMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
-void TForm::ForEachControl(const std::function<void(TControl&)>& visit) const {
-    std::function<void(const std::vector<std::unique_ptr<TControl>>&)> walk =
-        [&](const std::vector<std::unique_ptr<TControl>>& controls) {
-            for (const auto& control : controls) {
-                visit(*control);
-                walk(control->Children());
-            }
-        };
-    walk(controls_);
-}
-
 void TForm::ApplyDpi(UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
-    if (suggested) {
-        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
-        const TBounds& b = spec_.Bounds;
-        SetWindowPos(hwnd_, nullptr, ScaleForDpi(b.Left, dpi), ScaleForDpi(b.Top, dpi), ScaleForDpi(b.Width, dpi),
-                     ScaleForDpi(b.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const RECT bounds = suggested ? *suggested : ScaledBounds(dpi);
+    SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     for (auto& control : controls_) control->ApplyDpi(dpi);
     // Fonts made for other DPIs are no longer selected into any control.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (std::get<1>(it->first) % 1000 != static_cast<int>(dpi)) {
+        if (std::get<3>(it->first) != dpi) {
             DeleteObject(it->second);
             it = fonts_.erase(it);
         } else {
@@ -122,8 +106,7 @@ void TForm::ApplyDpi(UINT dpi, const RECT* suggested) {
 }
 
 HFONT TForm::FontFor(const TFontSpec& font, UINT dpi) {
-    // The key holds the height and the DPI together: height * 1000 + dpi.
-    const auto key = std::make_tuple(font.Name, font.Height * 1000 + static_cast<int>(dpi), font.Bold);
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold, dpi);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     HFONT made = CreateFontW(-ScaleForDpi(font.Height, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
@@ -216,18 +199,10 @@ LRESULT TForm::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_DRAWITEM:
             if (ReflectToChild(message, wParam, lParam, result)) return result;
             break;
-        case WM_ERASEBKGND: {
-            RECT client;
-            GetClientRect(hwnd_, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(style_.Background));
-            return 1;
-        }
-        case WM_PRINTCLIENT: {
-            RECT client;
-            GetClientRect(hwnd_, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(style_.Background));
-            return 0;
-        }
+        case WM_ERASEBKGND:
+        case WM_PRINTCLIENT:
+            FillClient(hwnd, reinterpret_cast<HDC>(wParam), BrushFor(style_.Background));
+            return message == WM_ERASEBKGND ? 1 : 0;
         case 0x02E0: {  // WM_DPICHANGED: the window moved to a monitor of another DPI
             ApplyDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;

@@ -74,7 +74,8 @@ private:
                         TControl* parentControl);
     void Bind(const TBindingTable& bindings, std::string_view file);
     void Register(TComponent& component);
-    void ForEachControl(const std::function<void(TControl&)>& visit) const;
+    // The description's outer place and size, scaled for `dpi`.
+    RECT ScaledBounds(UINT dpi) const;
 
     HWND hwnd_ = nullptr;
     UINT dpi_ = 96;
@@ -83,7 +84,8 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::unique_ptr<TMainMenu> menu_;
     std::map<std::string, TComponent*, std::less<>> byName_;
-    std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
+    // Fonts by name, height, weight and the DPI they were made for.
+    std::map<std::tuple<std::string, int, bool, UINT>, HFONT> fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
     int nextId_ = 100;
     bool modal_ = false;

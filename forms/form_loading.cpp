@@ -65,6 +65,15 @@ TControlStyle ChildStyle(const TComponentSpec& spec, const TControlStyle& parent
     return style;
 }
 
+// What a form inherits when its description sets nothing: the dialog face
+// colour and an 11-pixel "MS Sans Serif" in the window-text colour.
+TControlStyle RootStyle() {
+    TControlStyle style;
+    style.Background = {TColorSpec::TKind::System, 0, TSystemColor::BtnFace};
+    style.Font = {"MS Sans Serif", 11, false, true, {TColorSpec::TKind::System, 0, TSystemColor::WindowText}};
+    return style;
+}
+
 }  // namespace
 
 void TForm::LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
@@ -86,21 +95,14 @@ void TForm::LoadFromText(std::string_view text, std::string_view file, std::stri
                          "the form is of class " + spec_.ClassName + ", expected " + std::string(className));
     if (spec_.Name != Name())
         throw TFormError(file, spec_.Pos, "the form is named " + spec_.Name + ", expected " + Name());
-    style_.Background = spec_.Color.Kind == TColorSpec::TKind::Inherit
-                            ? TColorSpec{TColorSpec::TKind::System, 0, TSystemColor::BtnFace}
-                            : spec_.Color;
-    style_.Font = {spec_.Font.Name.empty() ? "MS Sans Serif" : spec_.Font.Name,
-                   spec_.Font.Height > 0 ? spec_.Font.Height : 11, spec_.Font.Bold, true,
-                   spec_.Font.Color.Kind == TColorSpec::TKind::Inherit
-                       ? TColorSpec{TColorSpec::TKind::System, 0, TSystemColor::WindowText}
-                       : spec_.Font.Color};
+    style_ = ChildStyle(spec_, RootStyle());
 
     RegisterWindowClass(kWindowClass, WindowProc);
     dpi_ = DpiOfWindow(owner);
-    const TBounds& b = spec_.Bounds;
+    const RECT bounds = ScaledBounds(dpi_);
     hwnd_ = CreateWindowExW(0, kWindowClass, WideFromUtf8(spec_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            ScaleForDpi(b.Left, dpi_), ScaleForDpi(b.Top, dpi_), ScaleForDpi(b.Width, dpi_),
-                            ScaleForDpi(b.Height, dpi_), owner, nullptr, GetModuleHandleW(nullptr), this);
+                            bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner,
+                            nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw std::runtime_error("cannot create window " + Name());
 
     Register(*this);
@@ -172,6 +174,13 @@ void TForm::CreateControls(const TComponentSpec& spec, HWND parent, const TContr
     }
 }
 
+RECT TForm::ScaledBounds(UINT dpi) const {
+    const TBounds& b = spec_.Bounds;
+    const int left = ScaleForDpi(b.Left, dpi);
+    const int top = ScaleForDpi(b.Top, dpi);
+    return {left, top, left + ScaleForDpi(b.Width, dpi), top + ScaleForDpi(b.Height, dpi)};
+}
+
 void TForm::Register(TComponent& component) {
     byName_[component.Name()] = &component;
 }
@@ -190,7 +199,7 @@ void TForm::Bind(const TBindingTable& bindings, std::string_view file) {
                                         [&](const TFieldBinding& f) { return f.Name == name; });
         if (field == bindings.Fields.end())
             throw TFormError(file, spec->Pos, "the window class has no field named " + std::string(name));
-        if (!field->Bind(*this, *byName_.at(std::string(name))))
+        if (!field->Bind(*this, *FindComponent(name)))
             throw TFormError(file, spec->Pos, "the field " + std::string(name) + " is not of class " + spec->ClassName);
     }
     for (const auto& field : bindings.Fields) {
@@ -204,7 +213,7 @@ void TForm::Bind(const TBindingTable& bindings, std::string_view file) {
             if (handler == bindings.Handlers.end())
                 throw TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
             auto call = handler->Call;
-            if (!byName_.at(std::string(name))->SetEvent(event.Event, [this, call] { call(*this); }))
+            if (!FindComponent(name)->SetEvent(event.Event, [this, call] { call(*this); }))
                 throw TFormError(file, event.Pos, spec->ClassName + " has no event " + event.Event);
         }
     }

@@ -19,18 +19,13 @@ bool TGroupBox::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& re
 
 bool TGroupBox::HandleOwn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_ERASEBKGND) {
-        RECT client;
-        GetClientRect(Handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, Form().BrushFor(Style().Background));
+        FillClient(Handle(), reinterpret_cast<HDC>(wParam), Form().BrushFor(Style().Background));
         result = 1;
         return true;
     }
     // Themed check boxes paint their background by asking the parent to.
-    if (message == WM_PRINTCLIENT) {
-        RECT client;
-        GetClientRect(Handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, Form().BrushFor(Style().Background));
-    }
+    if (message == WM_PRINTCLIENT)
+        FillClient(Handle(), reinterpret_cast<HDC>(wParam), Form().BrushFor(Style().Background));
     return TControl::HandleOwn(message, wParam, lParam, result);
 }
 
