@@ -1,5 +1,5 @@
-// Wall-clock time in milliseconds and the median of a set of timings, for
-// the window timing driver.
+// Wall-clock time in milliseconds, and medians of timings and of their
+// ratios, for the window timing driver.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +25,14 @@ inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The median of a[i] / b[i]: each pair was timed in the same round, so a
+// change of the machine's load from one round to the next cancels out.
+inline double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) ratios.push_back(a[i] / b[i]);
+    return Median(ratios);
 }
 
 }  // namespace bench

@@ -146,7 +146,8 @@ bool RunClickTiming(const std::wstring& lorvaneCommand, int rounds) {
             Utf8Size(input.Description), input.Variables.size(), result.size(), rounds);
         PrintTimes("click + repaint", clicks);
         PrintTimes("one WM_SETTEXT of the result + repaint", setTexts);
-        std::printf("click ratio: %.2f\n", Median(clicks) / Median(setTexts));
+        std::printf("click ratio: %.2f (median of each round's own ratio: %.2f)\n", Median(clicks) / Median(setTexts),
+                    MedianRatio(clicks, setTexts));
         return true;
     } catch (const std::exception& error) {
         std::printf("click timing failed: %s\n", error.what());

@@ -62,8 +62,9 @@ bool RunStartupTiming(const std::vector<std::wstring>& commands, int rounds) {
                     *low, *high);
     }
     for (std::size_t i = 1; i < count; ++i)
-        std::printf("start-up ratio %s / %s: %.2f\n", DisplayName(commands[0]).c_str(),
-                    DisplayName(commands[i]).c_str(), medians[0] / medians[i]);
+        std::printf("start-up ratio %s / %s: %.2f (median of each round's own ratio: %.2f)\n",
+                    DisplayName(commands[0]).c_str(), DisplayName(commands[i]).c_str(), medians[0] / medians[i],
+                    MedianRatio(times[0], times[i]));
     return true;
 }
 
