@@ -12,12 +12,12 @@
 #
 #   bench/window/run.sh [ROUNDS] [--dpi 96|144] [--exe PATH/TO/lorvane.exe]
 #
-# ROUNDS defaults to 20. --exe times another build of the program (the
+# ROUNDS defaults to 30. --exe times another build of the program (the
 # reference and the driver still come from this tree).
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 
-rounds=20
+rounds=30
 dpi=96
 exe=""
 while [ $# -gt 0 ]; do
