@@ -83,29 +83,17 @@ void Fill(const TTargets& t, const TClickCase& input) {
     }
 }
 
-// Paints whatever the last action left to paint, in the program's thread,
-// before returning. RedrawWindow with RDW_UPDATENOW | RDW_ALLCHILDREN sends
-// WM_PAINT to every window of the tree that has an update region and waits
-// for each to be handled, also across processes (Wine does the same). A
-// sent or posted marker message would not do: the program's thread takes
-// sent and posted messages before it generates WM_PAINT, so the marker would
-// come back before the paint. Painting done inside the action itself (a
-// scroll bar redrawn at once) is timed with the action anyway.
-void PaintPending(HWND main) {
-    RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
 double TimeClick(const TTargets& t) {
     const double start = NowMs();
     SendOrThrow(t.Generate, BM_CLICK, 0, 0);
-    PaintPending(t.Main);
+    FinishPainting(t.Main);
     return NowMs() - start;
 }
 
 double TimeSetText(const TTargets& t, const std::wstring& result) {
     const double start = NowMs();
     SetRemoteText(t.Result, result);
-    PaintPending(t.Main);
+    FinishPainting(t.Main);
     return NowMs() - start;
 }
 

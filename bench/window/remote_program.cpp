@@ -56,7 +56,8 @@ TRemoteProgram::TRemoteProgram(const std::wstring& commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
-        throw std::runtime_error("cannot start " + Utf8(commandLine));
+        throw std::runtime_error("cannot start " + Utf8(commandLine) + " (error " + std::to_string(GetLastError()) +
+                                 ")");
 }
 
 TRemoteProgram::~TRemoteProgram() {
@@ -90,7 +91,8 @@ HWND TRemoteProgram::WaitUntilShownAndIdle(DWORD timeoutMs) {
     // A program can be idle before its window is shown (a message box, or a
     // wait inside start-up), so idleness counts only once the window is there.
     // The second wait catches a program that showed its window after the
-    // first idle moment and is still painting it.
+    // first idle moment and is still working; the window must then also be
+    // painted.
     for (;;) {
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) throw std::runtime_error("the program showed no idle main window in time");
@@ -98,6 +100,7 @@ HWND TRemoteProgram::WaitUntilShownAndIdle(DWORD timeoutMs) {
         if (idle == WAIT_FAILED) throw std::runtime_error("the program ended or has no message queue");
         if (HWND shown = FindShownMainWindow()) {
             WaitForInputIdle(process_.hProcess, static_cast<DWORD>(deadline - GetTickCount64()));
+            FinishPainting(shown);
             mainWindow_ = shown;
             return shown;
         }
@@ -167,6 +170,21 @@ std::vector<const TRemoteControl*> ControlsInside(const std::vector<TRemoteContr
     }
     std::sort(inside.begin(), inside.end(), [](const auto* a, const auto* b) { return a->Rect.left < b->Rect.left; });
     return inside;
+}
+
+// RedrawWindow with RDW_UPDATENOW | RDW_ALLCHILDREN sends WM_PAINT to every
+// window of the tree that still has something to paint and waits for each
+// to be handled, also across processes (so does Wine). It misses a paint the
+// program's thread already began by itself (BeginPaint emptied the update
+// region), which happens right after the program answers a sent message,
+// since its thread goes on to WM_PAINT at once. The WM_NULL sent after it
+// waits for that paint too: the thread takes sent messages only between
+// two messages, never inside a handler. WaitForInputIdle does not do here:
+// under Wine it was seen to return while that paint was still running (the
+// program counts as idle whenever its thread looks at an empty queue).
+void FinishPainting(HWND mainWindow) {
+    RedrawWindow(mainWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendOrThrow(mainWindow, WM_NULL, 0, 0);
 }
 
 LRESULT SendOrThrow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs) {

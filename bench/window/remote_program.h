@@ -65,6 +65,12 @@ std::vector<const TRemoteControl*> ControlsInside(const std::vector<TRemoteContr
 // The class name FindControl and ControlsInside match against.
 std::wstring KindOf(const TRemoteControl& control);
 
+// Returns once the program has painted everything that is waiting to be
+// painted in the main window and its controls, including a paint it began on
+// its own. Timings of an action end with this, so that they include the
+// repaint the action causes.
+void FinishPainting(HWND mainWindow);
+
 // Sends a message and waits at most `timeoutMs` for the answer; throws when
 // none comes (for example when the program is stuck in a message box).
 LRESULT SendOrThrow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs = 30000);
