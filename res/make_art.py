@@ -5,7 +5,7 @@
 
 Writes:
   lorvane.ico            application icon (blue book), 16/32/48/64/128/256 px,
-                         32-bit with alpha; 256 px entry is PNG-compressed
+                         32-bit with alpha; 128 and 256 px entries PNG-compressed
   glyph1.bmp..glyph5.bmp button glyphs, 32x16, 4-bit, standard VGA palette;
                          left half normal, right half disabled; the colour of
                          the bottom-left pixel (olive) is the transparent one
@@ -27,23 +27,60 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # File writers
 # --------------------------------------------------------------------------
 
+PNG_ICON_SIZES = (128, 256)  # icon images stored as PNG, as current Windows icons do
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def _filtered_rows(raw_rows, bpp):
+    """Each row with the PNG filter that makes it smallest by the usual
+    measure (least sum of absolute signed bytes): the five filters turn a
+    smooth picture into mostly small numbers, which deflate packs far
+    better than raw pixels."""
+    out = bytearray()
+    prev = bytes(len(raw_rows[0]))
+    for row in raw_rows:
+        left = bytes(bpp) + row[:-bpp]
+        up_left = bytes(bpp) + prev[:-bpp]
+        candidates = (
+            row,
+            bytes((x - a) & 0xFF for x, a in zip(row, left)),
+            bytes((x - b) & 0xFF for x, b in zip(row, prev)),
+            bytes((x - ((a + b) >> 1)) & 0xFF for x, a, b in zip(row, left, prev)),
+            bytes((x - _paeth(a, b, c)) & 0xFF
+                  for x, a, b, c in zip(row, left, prev, up_left)),
+        )
+        costs = [sum(v if v < 128 else 256 - v for v in c) for c in candidates]
+        best = costs.index(min(costs))
+        out.append(best)
+        out += candidates[best]
+        prev = row
+    return bytes(out)
+
+
 def png_bytes(width, height, rgba):
     """Encodes straight-alpha RGBA pixels (list of rows of (r,g,b,a)) as PNG."""
-    raw = bytearray()
-    for row in rgba:
-        raw.append(0)  # filter: none
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
+    rows = [bytes(v for px in row for v in px) for row in rgba]
 
     def chunk(tag, data):
         body = tag + data
         return (struct.pack(">I", len(data)) + body +
                 struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF))
 
+    # Row filters usually pay; on flat art with sharp edges no filter at all
+    # can pack smaller, so the smaller of the two is kept.
+    unfiltered = b"".join(b"\0" + row for row in rows)
+    idat = min(zlib.compress(unfiltered, 9),
+               zlib.compress(_filtered_rows(rows, 4), 9), key=len)
     ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
+            chunk(b"IDAT", idat) + chunk(b"IEND", b""))
 
 
 def write_png(path, rgba):
@@ -72,10 +109,11 @@ def ico_dib_entry(size, rgba):
 
 
 def write_ico(path, images):
-    """images: list of (size, rgba). Sizes of 256 are stored as PNG."""
+    """images: list of (size, rgba). The large sizes are stored as PNG; the
+    small ones as classic bitmaps, which every icon loader reads."""
     blobs = []
     for size, rgba in images:
-        if size >= 256:
+        if size in PNG_ICON_SIZES:
             blobs.append(png_bytes(size, size, rgba))
         else:
             blobs.append(ico_dib_entry(size, rgba))

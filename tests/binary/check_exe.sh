@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks the finished lorvane.exe as a user's Windows would load it: it imports
 # only DLLs that Windows itself ships, it is loaded at a random address (ASLR
-# with high-entropy addresses) with data not executable (DEP), and it carries
-# its manifest (Common Controls 6, per-monitor DPI awareness), version block
-# and icon.
+# with high-entropy addresses) with data not executable (DEP), it carries its
+# manifest (Common Controls 6, per-monitor DPI awareness), version block and
+# icon in every size, and it stays a small download.
 set -u
 exe="$1"
 objdump="${2:-x86_64-w64-mingw32-objdump}"
 windres="${3:-x86_64-w64-mingw32-windres}"
+max_bytes=300000
+icon_sizes="16 32 48 64 128 256"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -34,6 +36,19 @@ for needle in 'RT_MANIFEST' 'PerMonitorV2' 'Microsoft.Windows.Common-Controls' \
     '"ProductName", "Lorvane"' 'RT_GROUP_ICON' '"UNIT1" RCDATA' '"UNIT2" RCDATA'; do
     if grep -qF -- "$needle" <<<"$resources"; then pass "resource: $needle"; else fail "resource missing: $needle"; fi
 done
+
+# windres writes each icon image's width in octal, and 256 as 0.
+found_sizes=""
+while read -r octal bits; do
+    size=$((8#$octal))
+    [ "$size" -eq 0 ] && size=256
+    found_sizes="$found_sizes $size"
+    if [ "$bits" = 32 ]; then pass "icon image $size px, 32-bit"; else fail "icon image $size px is $bits-bit"; fi
+done < <(sed -n 's/^ *"\\\([0-7]\{3\}\)\\[0-7]\{3\}\\000\\000", *1, *\([0-9]*\),.*Element no.*/\1 \2/p' <<<"$resources")
+if [ "${found_sizes# }" = "$icon_sizes" ]; then pass "icon sizes $icon_sizes"; else fail "icon sizes are${found_sizes:- none}, expected $icon_sizes"; fi
+
+bytes=$(stat -c %s "$exe")
+if [ "$bytes" -le "$max_bytes" ]; then pass "size $bytes bytes (at most $max_bytes)"; else fail "size $bytes bytes, over $max_bytes"; fi
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
