@@ -8,17 +8,9 @@ namespace {
 using TGroup = TPropertyGroup;
 
 DWORD ScrollBarStyle(TScrollBars bars) {
-    switch (bars) {
-        case TScrollBars::Horizontal:
-            return WS_HSCROLL;
-        case TScrollBars::Vertical:
-            return WS_VSCROLL;
-        case TScrollBars::Both:
-            return WS_HSCROLL | WS_VSCROLL;
-        case TScrollBars::None:
-            break;
-    }
-    return 0;
+    const bool horizontal = bars == TScrollBars::Horizontal || bars == TScrollBars::Both;
+    const bool vertical = bars == TScrollBars::Vertical || bars == TScrollBars::Both;
+    return (horizontal ? WS_HSCROLL : 0) | (vertical ? WS_VSCROLL : 0);
 }
 
 DWORD MemoStyle(const TComponentSpec& spec) {
