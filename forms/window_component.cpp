@@ -11,13 +11,13 @@ namespace {
 constexpr UINT_PTR kSubclassId = 0x4C56;
 
 // comctl32 exports GetWindowSubclass beside SetWindowSubclass, but MinGW's
-// import library lacks it, so it is looked up once. LoadLibraryW finds the
-// comctl32 the program's manifest asks for (version 6), the one its other
-// subclass functions come from; the program holds that DLL loaded anyway.
+// import library lacks it, so it is looked up once in the comctl32 the
+// program already has loaded: the version its manifest asks for, the one its
+// other subclass functions come from.
 using TGetWindowSubclass = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR*);
 
 TGetWindowSubclass FindGetWindowSubclass() {
-    HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
+    HMODULE comctl32 = GetModuleHandleW(L"comctl32.dll");
     if (!comctl32) return nullptr;
     return reinterpret_cast<TGetWindowSubclass>(reinterpret_cast<void*>(GetProcAddress(comctl32, "GetWindowSubclass")));
 }
