@@ -103,8 +103,8 @@ class Layout:
 def read_layouts(form_dump, resources):
     """The forms the program carries, read by form_dump (a Windows program of the project) under Wine.
 
-    It runs without the X display: it opens no window, and Wine's desktop for
-    it would otherwise show on the display the test clicks on."""
+    It runs without the X display: it opens no window, and Wine's default
+    desktop for it would otherwise show on the display the test clicks on."""
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
     env.setdefault("WINEDEBUG", "-all")
@@ -492,16 +492,15 @@ class Session:
     # the scenario
 
     def scenario(self):
-        log("step: read the program's form descriptions")
-        self.main, self.about = read_layouts(self.form_dump, ["UNIT1", "UNIT2"])
-        self.main_caption = self.main.caption
-        self.about_caption = self.about.caption
-        log(f"  {len(self.main.places)} controls in {self.main_caption!r}, {len(self.about.places)} in "
-            f"{self.about_caption!r}")
-
         log("step: start the program")
         self.ensure_display()
         self.start_program()
+        # While it comes up: where its controls are, from its own descriptions.
+        self.main, self.about = read_layouts(self.form_dump, ["UNIT1", "UNIT2"])
+        self.main_caption = self.main.caption
+        self.about_caption = self.about.caption
+        log(f"  read {len(self.main.places)} controls of {self.main_caption!r} and {len(self.about.places)} of "
+            f"{self.about_caption!r}")
         self.wait_shown(self.main_caption, "the main window")
         self.calibrate()
         if len(self.menu_items) != 3:
