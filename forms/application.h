@@ -17,7 +17,6 @@ namespace forms {
 class TApplication {
 public:
     void Initialize();
-    const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
 
     // Creates a window; the first one created is the main window.

@@ -6,38 +6,35 @@
 #include <vsstyle.h>
 
 #include "forms/dpi.h"
-#include "forms/form.h"
 #include "forms/win_text.h"
 
 namespace forms {
 
 namespace {
+// At 96 DPI: the picture's size, the gap between it and the caption, and how
+// far inside the button's edge the focus rectangle runs.
 constexpr int kGlyphSize = 16;
 constexpr int kGlyphSpacing = 4;
+constexpr int kFocusInset = 4;
+
+using TGroup = TPropertyGroup;
 }  // namespace
 
-TBitBtn::TBitBtn(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id)
-    : TButton(form, spec, style) {
-    if (!spec.Glyph.empty())
-        glyph_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), WideFromUtf8(spec.Glyph).c_str(),
+constinit const TComponentClass kBitBtnClass = ControlClass<TBitBtn>(
+    "TBitBtn", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font | TGroup::Glyph | TGroup::Click,
+    SystemColor(TSystemColor::BtnFace));
+
+TBitBtn::TBitBtn(const TControlArgs& args) : TButton(args, {L"BUTTON", BS_OWNERDRAW, 0, true}) {
+    if (!args.Spec.Glyph.empty())
+        glyph_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), WideFromUtf8(args.Spec.Glyph).c_str(),
                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    CreateHandle(parent, L"BUTTON", BS_OWNERDRAW, 0, id);
 }
 
 TBitBtn::~TBitBtn() {
     if (glyph_) DeleteObject(glyph_);
 }
 
-bool TBitBtn::HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_DRAWITEM) {
-        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        result = TRUE;
-        return true;
-    }
-    return TButton::HandleReflected(message, wParam, lParam, result);
-}
-
-void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
+bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     const RECT& rect = item.rcItem;
     const bool pushed = (item.itemState & ODS_SELECTED) != 0;
@@ -46,10 +43,10 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
     DrawFace(dc, rect, pushed, disabled, focused);
 
     // Glyph and caption side by side, centred together.
-    const std::wstring caption = WideFromUtf8(Spec().Caption);
+    const std::wstring caption = WideText();
     const int glyph = glyph_ ? ScaleForDpi(kGlyphSize, Dpi()) : 0;
     const int spacing = glyph_ && !caption.empty() ? ScaleForDpi(kGlyphSpacing, Dpi()) : 0;
-    HGDIOBJ oldFont = SelectObject(dc, Form().FontFor(Style().Font, Dpi()));
+    HGDIOBJ oldFont = SelectObject(dc, Host().FontFor(Style().Font, Dpi()));
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
     const int shift = pushed ? 1 : 0;
@@ -67,10 +64,11 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
 
     if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT focus = rect;
-        const int inset = ScaleForDpi(4, Dpi());
+        const int inset = ScaleForDpi(kFocusInset, Dpi());
         InflateRect(&focus, -inset, -inset);
         DrawFocusRect(dc, &focus);
     }
+    return true;
 }
 
 void TBitBtn::DrawFace(HDC dc, const RECT& rect, bool pushed, bool disabled, bool focused) {

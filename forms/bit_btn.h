@@ -10,18 +10,19 @@ namespace forms {
 
 class TBitBtn : public TButton {
 public:
-    TBitBtn(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TBitBtn(const TControlArgs& args);
     ~TBitBtn() override;
 
 protected:
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
-    void Draw(const DRAWITEMSTRUCT& item);
     void DrawFace(HDC dc, const RECT& rect, bool pushed, bool disabled, bool focused);
     void DrawGlyph(HDC dc, int x, int y, int size, bool disabled);
 
     HBITMAP glyph_ = nullptr;
 };
+
+extern const TComponentClass kBitBtnClass;
 
 }  // namespace forms

@@ -3,32 +3,22 @@
 
 namespace forms {
 
-TButton::TButton(TForm& form, const TComponentSpec& spec, const TControlStyle& style) : TControl(form, spec, style) {}
+namespace {
+using TGroup = TPropertyGroup;
+}  // namespace
 
-TButton::TButton(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id)
-    : TControl(form, spec, style) {
-    CreateHandle(parent, L"BUTTON", BS_PUSHBUTTON, 0, id);
+constinit const TComponentClass kButtonClass =
+    ControlClass<TButton>("TButton", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font | TGroup::Click,
+                          SystemColor(TSystemColor::BtnFace));
+
+TButton::TButton(const TControlArgs& args) : TButton(args, {L"BUTTON", BS_PUSHBUTTON, 0, true}) {}
+
+TButton::TButton(const TControlArgs& args, const TSystemWindow& window) : TClickableControl(args) {
+    CreateHandle(args, window);
 }
 
 void TButton::Click() {
-    if (Enabled()) Fire(onClick_);
-}
-
-bool TButton::SetEvent(const std::string& event, TNotifyEvent handler) {
-    return SetOnClick(event, std::move(handler), onClick_);
-}
-
-bool TButton::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message == WM_CTLCOLORBTN) {
-        result = PaintColors(reinterpret_cast<HDC>(wParam), true);
-        return true;
-    }
-    // An owner-drawn button reports a quick second click as a double click.
-    if (message == WM_COMMAND && (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED)) {
-        Fire(onClick_);
-        return true;
-    }
-    return false;
+    if (Enabled()) RaiseClick(Host());
 }
 
 }  // namespace forms

@@ -1,24 +1,25 @@
 // A push button.
 #pragma once
 
-#include "forms/control.h"
+#include "forms/clickable.h"
+#include "forms/component_class.h"
 
 namespace forms {
 
-class TButton : public TControl {
+class TButton : public TClickableControl {
 public:
-    TButton(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TButton(const TControlArgs& args);
 
     // Presses the button as the keyboard's Enter does.
     void Click();
-    bool SetEvent(const std::string& event, TNotifyEvent handler) override;
 
 protected:
-    TButton(TForm& form, const TComponentSpec& spec, const TControlStyle& style);
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
-private:
-    TNotifyEvent onClick_;
+    // For buttons drawn another way.
+    TButton(const TControlArgs& args, const TSystemWindow& window);
+    // An owner-drawn button reports a quick second click as a double click.
+    bool IsClick(WORD code) const override { return code == BN_CLICKED || code == BN_DBLCLK; }
 };
+
+extern const TComponentClass kButtonClass;
 
 }  // namespace forms

@@ -1,24 +1,22 @@
 // A check box on its parent's background.
 #pragma once
 
-#include "forms/control.h"
+#include "forms/clickable.h"
+#include "forms/component_class.h"
 
 namespace forms {
 
-class TCheckBox : public TControl {
+class TCheckBox : public TClickableControl {
 public:
-    TCheckBox(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TCheckBox(const TControlArgs& args);
 
     bool Checked() const;
     void SetChecked(bool checked);
 
-    bool SetEvent(const std::string& event, TNotifyEvent handler) override;
-
 protected:
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
-private:
-    TNotifyEvent onClick_;
+    bool IsClick(WORD code) const override { return code == BN_CLICKED; }
 };
+
+extern const TComponentClass kCheckBoxClass;
 
 }  // namespace forms

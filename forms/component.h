@@ -18,14 +18,6 @@ public:
 
     const std::string& Name() const { return name_; }
 
-    // Binds a handler to one of the component's events; false for an event
-    // the component does not raise.
-    virtual bool SetEvent(const std::string& event, TNotifyEvent handler);
-
-protected:
-    // For components whose one event is OnClick.
-    static bool SetOnClick(const std::string& event, TNotifyEvent handler, TNotifyEvent& onClick);
-
 private:
     std::string name_;
 };

@@ -1,106 +1,129 @@
-// Window-backed controls: creation, placement for the DPI, and the one route
-// by which notifications reach the control object they concern.
+// Window-backed controls: creation, placement for the DPI, text, and the one
+// route by which notifications reach the control object they concern.
 #include "forms/control.h"
 
-#include <commctrl.h>
-
 #include "forms/dpi.h"
-#include "forms/form.h"
+#include "forms/paint_cache.h"
 #include "forms/win_text.h"
 
 namespace forms {
 
-namespace {
-constexpr UINT_PTR kSubclassId = 0x4C56;
-// The window property that leads from a control's handle to its object.
-constexpr wchar_t kControlProperty[] = L"Lorvane.Control";
-}  // namespace
-
-TControl::TControl(TForm& form, const TComponentSpec& spec, const TControlStyle& style)
-    : TComponent(spec.Name), form_(form), spec_(spec), style_(style) {
+TControl::TControl(const TControlArgs& args)
+    : TWindowComponent(args.Spec.Name), host_(args.Host), spec_(args.Spec), style_(args.Style) {
     spec_.Children.clear();
 }
 
 TControl::~TControl() {
     children_.clear();
-    if (hwnd_) {
-        RemoveWindowSubclass(hwnd_, SubclassProc, kSubclassId);
-        RemovePropW(hwnd_, kControlProperty);
-    }
 }
 
-void TControl::CreateHandle(HWND parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, int id) {
-    dpi_ = DpiOfWindow(parent);
+void TControl::CreateHandle(const TControlArgs& args, const TSystemWindow& window) {
+    dpi_ = DpiOfWindow(args.Parent);
+    transparentText_ = window.TransparentText;
+    DWORD style = window.Style | WS_CHILD | WS_VISIBLE;
     if (!spec_.Enabled) style |= WS_DISABLED;
     if (spec_.TabOrder >= 0) style |= WS_TABSTOP;
-    hwnd_ = CreateWindowExW(exStyle, windowClass, WideFromUtf8(spec_.Caption).c_str(), style | WS_CHILD | WS_VISIBLE, 0,
-                            0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd_) throw std::runtime_error("cannot create control " + Name());
-    SetPropW(hwnd_, kControlProperty, this);
-    SetWindowSubclass(hwnd_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    HWND hwnd = CreateWindowExW(window.ExStyle, window.ClassName, WideFromUtf8(spec_.Caption).c_str(), style, 0, 0, 0,
+                                0, args.Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.Id)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd) throw std::runtime_error("cannot create control " + Name());
+    Attach(hwnd);
     ApplyDpi(dpi_);
 }
 
 TControl* TControl::FromHandle(HWND hwnd) {
-    return hwnd ? static_cast<TControl*>(GetPropW(hwnd, kControlProperty)) : nullptr;
+    return dynamic_cast<TControl*>(TWindowComponent::FromHandle(hwnd));
+}
+
+std::string TControl::Text() const {
+    return HwndGetText(Handle());
+}
+
+void TControl::SetText(std::string_view text) {
+    HwndSetText(Handle(), text);
+}
+
+std::wstring TControl::WideText() const {
+    return HwndGetWideText(Handle());
+}
+
+std::string TControl::ItemText(UINT lengthMessage, UINT textMessage, WPARAM item) const {
+    const LRESULT length = SendMessageW(Handle(), lengthMessage, item, 0);
+    return Utf8FromWide(ReadWideText(length, [&](wchar_t* buffer, LRESULT) {
+        return SendMessageW(Handle(), textMessage, item, reinterpret_cast<LPARAM>(buffer));
+    }));
+}
+
+LRESULT TControl::SendText(UINT message, WPARAM wParam, std::string_view text) const {
+    return SendMessageW(Handle(), message, wParam, reinterpret_cast<LPARAM>(WideFromUtf8(text).c_str()));
 }
 
 bool TControl::Enabled() const {
-    return IsWindowEnabled(hwnd_) != FALSE;
+    return IsWindowEnabled(Handle()) != FALSE;
 }
 
 void TControl::SetEnabled(bool enabled) {
     if (Enabled() == enabled) return;
     // A control losing its enabled state while focused would leave the
     // keyboard nowhere; hand the focus on first.
-    if (!enabled && GetFocus() == hwnd_) {
-        HWND next = GetNextDlgTabItem(GetAncestor(hwnd_, GA_ROOT), hwnd_, FALSE);
-        if (next && next != hwnd_) ::SetFocus(next);
+    if (!enabled && GetFocus() == Handle()) {
+        HWND next = GetNextDlgTabItem(GetAncestor(Handle(), GA_ROOT), Handle(), FALSE);
+        if (next && next != Handle()) ::SetFocus(next);
     }
-    EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+    EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
 
 void TControl::SetFocus() {
-    ::SetFocus(hwnd_);
+    ::SetFocus(Handle());
 }
 
 void TControl::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
     const TBounds& b = spec_.Bounds;
-    SetWindowPos(hwnd_, nullptr, ScaleForDpi(b.Left, dpi), ScaleForDpi(b.Top, dpi), ScaleForDpi(b.Width, dpi),
+    SetWindowPos(Handle(), nullptr, ScaleForDpi(b.Left, dpi), ScaleForDpi(b.Top, dpi), ScaleForDpi(b.Width, dpi),
                  ScaleForDpi(b.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.FontFor(style_.Font, dpi)), TRUE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(host_.FontFor(style_.Font, dpi)), TRUE);
     for (auto& child : children_) child->ApplyDpi(dpi);
 }
 
-bool TControl::HandleReflected(UINT, WPARAM, LPARAM, LRESULT&) {
+bool TControl::HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORLISTBOX:
+            result = PaintColors(reinterpret_cast<HDC>(wParam));
+            return true;
+        case WM_COMMAND:
+            return HandleNotification(HIWORD(wParam));
+        case WM_DRAWITEM:
+            if (!DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
+            result = TRUE;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TControl::HandleNotification(WORD) {
     return false;
 }
 
-bool TControl::HandleOwn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    // Containers pass their children's notifications on by the same route.
-    if (!children_.empty()) return ReflectToChild(message, wParam, lParam, result);
+bool TControl::DrawItem(const DRAWITEMSTRUCT&) {
     return false;
 }
 
-void TControl::Fire(const TNotifyEvent& event) {
-    if (event) form_.RunHandler(event);
-}
-
-LRESULT TControl::PaintColors(HDC dc, bool transparentText) {
-    SetTextColor(dc, form_.ColorOf(style_.Font.Color));
-    SetBkColor(dc, form_.ColorOf(style_.Background));
-    if (transparentText) SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(form_.BrushFor(style_.Background));
-}
-
-LRESULT CALLBACK TControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR data) {
-    auto* control = reinterpret_cast<TControl*>(data);
+LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (control && control->HandleOwn(message, wParam, lParam, result)) return result;
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    if (!children_.empty() && ReflectToChild(message, wParam, lParam, result)) return result;
+    return TWindowComponent::HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TControl::PaintColors(HDC dc) const {
+    SetTextColor(dc, ColorOf(style_.Font.Color));
+    SetBkColor(dc, ColorOf(style_.Background));
+    if (transparentText_) SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(host_.BrushFor(style_.Background));
 }
 
 void FillClient(HWND hwnd, HDC dc, HBRUSH brush) {

@@ -1,20 +1,22 @@
-// The base of the window-backed controls. A control owns its window handle,
-// knows its place at 96 DPI, and is found from its handle through a window
-// property. Its parent reflects WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR* and
-// WM_DRAWITEM back to it, and the control turns them into events with meaning.
+// The base of the window-backed controls. A control owns its window, knows
+// its place at 96 DPI, and owns its text: control code speaks UTF-8 only.
+// Its parent reflects WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR* and WM_DRAWITEM
+// back to it, and the control answers the colour questions itself and turns
+// the rest into events with meaning.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "forms/component.h"
-#include "forms/form_spec.h"
+#include "formdesc/component_spec.h"
+#include "forms/control_host.h"
+#include "forms/window_component.h"
 
 namespace forms {
-
-class TForm;
 
 // Colours and font a control draws with, resolved from its parent's at
 // creation: a control without its own colour shows its parent's background.
@@ -23,13 +25,31 @@ struct TControlStyle {
     TFontSpec Font;  // every part set
 };
 
-class TControl : public TComponent {
+// What a control is created from, handed to each class's constructor.
+struct TControlArgs {
+    TControlHost& Host;
+    const TComponentSpec& Spec;
+    const TControlStyle& Style;
+    HWND Parent;
+    int Id;
+};
+
+// The system control a class is made of.
+struct TSystemWindow {
+    const wchar_t* ClassName;
+    DWORD Style;
+    DWORD ExStyle = 0;
+    bool TransparentText = false;  // text drawn straight onto the background
+};
+
+class TControl : public TWindowComponent {
 public:
     ~TControl() override;
 
-    HWND Handle() const { return hwnd_; }
-    TForm& Form() const { return form_; }
     const TControlStyle& Style() const { return style_; }
+
+    std::string Text() const;
+    void SetText(std::string_view text);
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
@@ -38,41 +58,47 @@ public:
     // Moves the control and sets its font for the given DPI, then its children.
     virtual void ApplyDpi(UINT dpi);
 
-    // A notification reflected from the parent; true when handled.
-    virtual bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // A notification about this control that its parent received; true when handled.
+    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
     void AddChild(std::unique_ptr<TControl> child) { children_.push_back(std::move(child)); }
 
     static TControl* FromHandle(HWND hwnd);
 
 protected:
-    TControl(TForm& form, const TComponentSpec& spec, const TControlStyle& style);
+    explicit TControl(const TControlArgs& args);
 
-    // Creates the control's window inside `parent` and attaches it.
-    void CreateHandle(HWND parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, int id);
+    // Creates the control's window inside the parent and attaches it.
+    void CreateHandle(const TControlArgs& args, const TSystemWindow& window);
 
-    // Messages to the control's own window, seen before the standard control
-    // handles them; true when handled.
-    virtual bool HandleOwn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Containers pass their children's notifications on by the same route.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Calls a bound handler; no exception leaves it (the form reports it).
-    void Fire(const TNotifyEvent& event);
+    // A WM_COMMAND notification code from the control's window; true when handled.
+    virtual bool HandleNotification(WORD code);
+    // Draws an owner-drawn control; true when it did.
+    virtual bool DrawItem(const DRAWITEMSTRUCT& item);
 
-    // WM_CTLCOLOR* answer: the control's text colour on its background.
-    LRESULT PaintColors(HDC dc, bool transparentText);
-
+    TControlHost& Host() const { return host_; }
     const TComponentSpec& Spec() const { return spec_; }
     UINT Dpi() const { return dpi_; }
 
-private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data);
+    // The window's text as the system draws it (UTF-16), for owner drawing.
+    std::wstring WideText() const;
+    // Text of one of the control's items, read with a pair of messages such
+    // as LB_GETTEXTLEN and LB_GETTEXT.
+    std::string ItemText(UINT lengthMessage, UINT textMessage, WPARAM item) const;
+    // Sends a message whose lParam is text, such as LB_ADDSTRING.
+    LRESULT SendText(UINT message, WPARAM wParam, std::string_view text) const;
 
-    TForm& form_;
+private:
+    // The WM_CTLCOLOR* answer: the control's text colour on its background.
+    LRESULT PaintColors(HDC dc) const;
+
+    TControlHost& host_;
     TComponentSpec spec_;  // own settings; children are held in children_
     TControlStyle style_;
-    HWND hwnd_ = nullptr;
+    bool transparentText_ = false;
     UINT dpi_ = 96;
     std::vector<std::unique_ptr<TControl>> children_;
 };

@@ -1,31 +1,28 @@
-// Edit boxes: the single-line TEdit and the multi-line TMemo share their text
-// access, unlimited length and the keyboard habits users expect.
+// Edit boxes: the single-line TEdit and the multi-line TMemo (memo.h) share
+// unlimited length and the keyboard habits users expect.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "forms/component_class.h"
 #include "forms/control.h"
 
 namespace forms {
 
 class TCustomEdit : public TControl {
 public:
-    std::string Text() const;
-    void SetText(std::string_view text);
     void SelectAll();
 
 protected:
-    TCustomEdit(TForm& form, const TComponentSpec& spec, const TControlStyle& style);
-    void CreateEdit(HWND parent, DWORD style, int id);
+    // Creates an EDIT control of the given style.
+    TCustomEdit(const TControlArgs& args, DWORD style);
 
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    bool HandleOwn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 class TEdit : public TCustomEdit {
 public:
-    TEdit(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TEdit(const TControlArgs& args);
 };
+
+extern const TComponentClass kEditClass;
 
 }  // namespace forms

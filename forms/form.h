@@ -1,7 +1,7 @@
 // A top-level window built from its form description: creates the controls,
-// binds them to the window class's fields and handlers, answers the colour and
-// font questions of its controls, rescales for the DPI, and shows itself
-// modelessly or modally.
+// binds them to the window class's fields and handlers, gives its controls
+// their fonts and brushes, rescales for the DPI, and shows itself modelessly
+// or modally.
 #pragma once
 
 #include <windows.h>
@@ -10,23 +10,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
-#include "forms/component.h"
+#include "formdesc/component_spec.h"
 #include "forms/control.h"
+#include "forms/control_host.h"
 #include "forms/form_bindings.h"
-#include "forms/form_spec.h"
+#include "forms/paint_cache.h"
+#include "forms/window_component.h"
 
 namespace forms {
 
 class TMainMenu;
 
-class TForm : public TComponent {
+// The text of a form description the program carries as an RCDATA resource;
+// empty when there is no such resource.
+std::string_view FormDescriptionResource(const wchar_t* name);
+
+class TForm : public TWindowComponent, public TControlHost {
 public:
     ~TForm() override;
 
-    HWND Handle() const { return hwnd_; }
     UINT Dpi() const { return dpi_; }
     std::string Caption() const;
     bool Visible() const;
@@ -43,13 +47,8 @@ public:
     // `suggested`, the window takes that outer rectangle.
     void ApplyDpi(UINT dpi, const RECT* suggested = nullptr);
 
-    // Resources the controls draw with, made once for each DPI.
-    HFONT FontFor(const TFontSpec& font, UINT dpi);
-    COLORREF ColorOf(const TColorSpec& color) const;
-    HBRUSH BrushFor(const TColorSpec& color);
-
     // Runs a handler; an exception does not escape but is shown to the user.
-    void RunHandler(const TNotifyEvent& handler);
+    void RunHandler(const TNotifyEvent& handler) override;
 
     TComponent* FindComponent(std::string_view name) const;
     static TForm* FromHandle(HWND hwnd);
@@ -64,30 +63,29 @@ protected:
     void LoadFromText(std::string_view text, std::string_view file, std::string_view className,
                       const TBindingTable& bindings, HWND owner);
 
-private:
-    static constexpr wchar_t kWindowClass[] = L"LorvaneForm";
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+private:
+    HFONT FontFor(const TFontSpec& font, UINT dpi) override { return paint_.Font(font, dpi); }
+    HBRUSH BrushFor(const TColorSpec& color) override { return paint_.Brush(color); }
+
     void HandleCommand(WPARAM wParam, LPARAM lParam);
+    void BuildMenuBar();
     void CreateControls(const TComponentSpec& spec, HWND parent, const TControlStyle& parentStyle,
-                        TControl* parentControl);
+                        TControl* parentControl, std::string_view file);
     void Bind(const TBindingTable& bindings, std::string_view file);
     void Register(TComponent& component);
     // The description's outer place and size, scaled for `dpi`.
     RECT ScaledBounds(UINT dpi) const;
 
-    HWND hwnd_ = nullptr;
     UINT dpi_ = 96;
     TComponentSpec spec_;
     TControlStyle style_;
+    TPaintCache paint_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::unique_ptr<TMainMenu> menu_;
     std::map<std::string, TComponent*, std::less<>> byName_;
-    // Fonts by name, height, weight and the DPI they were made for.
-    std::map<std::tuple<std::string, int, bool, UINT>, HFONT> fonts_;
-    std::map<COLORREF, HBRUSH> brushes_;
-    int nextId_ = 100;
+    int nextId_ = 0;
     bool modal_ = false;
     bool modalDone_ = false;
 };

@@ -1,60 +1,50 @@
 // Forms: building a window from its description, and binding it to its class.
 #include <algorithm>
 
-#include "forms/bit_btn.h"
-#include "forms/button.h"
-#include "forms/check_box.h"
+#include "forms/clickable.h"
+#include "forms/component_class.h"
 #include "forms/dpi.h"
-#include "forms/edit.h"
 #include "forms/form.h"
-#include "forms/group_box.h"
-#include "forms/label.h"
-#include "forms/list_box.h"
 #include "forms/main_menu.h"
-#include "forms/memo.h"
 #include "forms/win_text.h"
 
 namespace forms {
 
 namespace {
 
-void RegisterWindowClass(const wchar_t* className, WNDPROC proc) {
+constexpr wchar_t kWindowClass[] = L"LorvaneForm";
+// Command ids: the dialog keys' IDOK and IDCANCEL lie below.
+constexpr int kFirstCommandId = 100;
+
+// Forms' messages reach them through their window's subclass; the class's
+// own procedure is the default one.
+void RegisterWindowClass() {
     static bool registered = false;
     if (registered) return;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                              GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
     wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    wc.lpszClassName = className;
+    wc.lpszClassName = kWindowClass;
     if (!RegisterClassExW(&wc)) throw std::runtime_error("cannot register the window class");
     registered = true;
 }
 
-TColorSpec DefaultBackground(TControlClass cls, const TColorSpec& parent) {
-    switch (cls) {
-        case TControlClass::Edit:
-        case TControlClass::Memo:
-        case TControlClass::ListBox:
-            return {TColorSpec::TKind::System, 0, TSystemColor::Window};
-        case TControlClass::Button:
-        case TControlClass::BitBtn:
-            return {TColorSpec::TKind::System, 0, TSystemColor::BtnFace};
-        default:
-            return parent;
-    }
-}
-
-TControlStyle ChildStyle(const TComponentSpec& spec, const TControlStyle& parent) {
+// A control's colours and font: its own where its description gives them,
+// else its class's background, else its parent's.
+TControlStyle ChildStyle(const TComponentSpec& spec, const TColorSpec& classBackground, const TControlStyle& parent) {
+    constexpr auto kInherit = TColorSpec::TKind::Inherit;
     TControlStyle style;
-    style.Background =
-        spec.Color.Kind == TColorSpec::TKind::Inherit ? DefaultBackground(spec.Class, parent.Background) : spec.Color;
+    style.Background = spec.Color.Kind != kInherit        ? spec.Color
+                       : classBackground.Kind != kInherit ? classBackground
+                                                          : parent.Background;
     style.Font = parent.Font;
     if (!spec.Font.Name.empty()) style.Font.Name = spec.Font.Name;
     if (spec.Font.Height > 0) style.Font.Height = spec.Font.Height;
@@ -65,112 +55,104 @@ TControlStyle ChildStyle(const TComponentSpec& spec, const TControlStyle& parent
     return style;
 }
 
-// What a form inherits when its description sets nothing: the dialog face
-// colour and an 11-pixel "MS Sans Serif" in the window-text colour.
+// What a form inherits where its description sets nothing: the dialog face
+// colour and text in the window-text colour. The font's name and height are
+// the description's to give.
 TControlStyle RootStyle() {
     TControlStyle style;
-    style.Background = {TColorSpec::TKind::System, 0, TSystemColor::BtnFace};
-    style.Font = {"MS Sans Serif", 11, false, true, {TColorSpec::TKind::System, 0, TSystemColor::WindowText}};
+    style.Background = SystemColor(TSystemColor::BtnFace);
+    style.Font.BoldSet = true;
+    style.Font.Color = SystemColor(TSystemColor::WindowText);
     return style;
+}
+
+// The entry of the class a description's object was read by.
+const TComponentClass& ClassOf(const TComponentSpec& spec, std::string_view file) {
+    const TComponentClass* entry = FindComponentClass(spec.ClassName);
+    if (!entry) throw TFormError(file, spec.Pos, "unknown class " + spec.ClassName);
+    return *entry;
 }
 
 }  // namespace
 
-void TForm::LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
-                             const TBindingTable& bindings, HWND owner) {
+std::string_view FormDescriptionResource(const wchar_t* name) {
     HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, resource, MAKEINTRESOURCEW(10));  // RT_RCDATA
+    HRSRC found = FindResourceW(module, name, RT_RCDATA);
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data) throw TFormError(file, {}, "the form description is missing from the program");
-    LoadFromText(std::string_view(static_cast<const char*>(data), SizeofResource(module, found)), file, className,
-                 bindings, owner);
+    return data ? std::string_view(static_cast<const char*>(data), SizeofResource(module, found)) : std::string_view();
+}
+
+void TForm::LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
+                             const TBindingTable& bindings, HWND owner) {
+    const std::string_view text = FormDescriptionResource(resource);
+    if (text.empty()) throw TFormError(file, {}, "the form description is missing from the program");
+    LoadFromText(text, file, className, bindings, owner);
 }
 
 void TForm::LoadFromText(std::string_view text, std::string_view file, std::string_view className,
                          const TBindingTable& bindings, HWND owner) {
-    spec_ = ReadFormDescription(text, file);
+    spec_ = ReadForm(text, file);
     if (spec_.ClassName != className)
         throw TFormError(file, spec_.Pos,
                          "the form is of class " + spec_.ClassName + ", expected " + std::string(className));
     if (spec_.Name != Name())
         throw TFormError(file, spec_.Pos, "the form is named " + spec_.Name + ", expected " + Name());
-    style_ = ChildStyle(spec_, RootStyle());
+    style_ = ChildStyle(spec_, {}, RootStyle());
 
-    RegisterWindowClass(kWindowClass, WindowProc);
+    RegisterWindowClass();
     dpi_ = DpiOfWindow(owner);
     const RECT bounds = ScaledBounds(dpi_);
-    hwnd_ = CreateWindowExW(0, kWindowClass, WideFromUtf8(spec_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner,
-                            nullptr, GetModuleHandleW(nullptr), this);
-    if (!hwnd_) throw std::runtime_error("cannot create window " + Name());
+    HWND hwnd =
+        CreateWindowExW(0, kWindowClass, WideFromUtf8(spec_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner, nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd) throw std::runtime_error("cannot create window " + Name());
+    Attach(hwnd);
 
+    nextId_ = kFirstCommandId;
     Register(*this);
-    for (const auto& child : spec_.Children) {
-        if (child.Class == TControlClass::MainMenu) {
-            menu_ = std::make_unique<TMainMenu>(child, nextId_);
-            Register(*menu_);
-            menu_->ForEachItem([this](TMenuItem& item) { Register(item); });
-        }
-    }
-    CreateControls(spec_, hwnd_, style_, nullptr);
-    if (menu_) SetMenu(hwnd_, menu_->Handle());
+    BuildMenuBar();
+    CreateControls(spec_, hwnd, style_, nullptr, file);
+    if (menu_) SetMenu(hwnd, menu_->Handle());
     Bind(bindings, file);
 
     // The monitor the window landed on may have another DPI than was guessed.
-    const UINT actual = DpiOfWindow(hwnd_);
+    const UINT actual = DpiOfWindow(hwnd);
     if (actual != dpi_) ApplyDpi(actual);
 }
 
+void TForm::BuildMenuBar() {
+    for (const auto& child : spec_.Children) {
+        if (child.Class->Kind != TClassKind::MainMenu) continue;
+        menu_ = std::make_unique<TMainMenu>(child, nextId_);
+        Register(*menu_);
+        menu_->ForEachItem([this](TMenuItem& item) { Register(item); });
+    }
+}
+
 void TForm::CreateControls(const TComponentSpec& spec, HWND parent, const TControlStyle& parentStyle,
-                           TControl* parentControl) {
+                           TControl* parentControl, std::string_view file) {
     // Creation order is the keyboard's tab order; controls outside it follow.
     std::vector<const TComponentSpec*> ordered;
     for (const auto& child : spec.Children)
-        if (child.Class != TControlClass::MainMenu) ordered.push_back(&child);
+        if (child.Class->Kind == TClassKind::Control) ordered.push_back(&child);
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
         return static_cast<unsigned>(a->TabOrder) < static_cast<unsigned>(b->TabOrder);
     });
 
     for (const TComponentSpec* child : ordered) {
-        const TControlStyle style = ChildStyle(*child, parentStyle);
-        const int id = nextId_++;
-        std::unique_ptr<TControl> control;
-        switch (child->Class) {
-            case TControlClass::GroupBox:
-                control = std::make_unique<TGroupBox>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::Label:
-                control = std::make_unique<TLabel>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::Edit:
-                control = std::make_unique<TEdit>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::Memo:
-                control = std::make_unique<TMemo>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::ListBox:
-                control = std::make_unique<TListBox>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::BitBtn:
-                control = std::make_unique<TBitBtn>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::CheckBox:
-                control = std::make_unique<TCheckBox>(*this, *child, style, parent, id);
-                break;
-            case TControlClass::Button:
-                control = std::make_unique<TButton>(*this, *child, style, parent, id);
-                break;
-            default:
-                continue;
-        }
+        const TComponentClass& entry = ClassOf(*child, file);
+        if (!entry.Create) throw TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
+        const TControlStyle style = ChildStyle(*child, entry.Background, parentStyle);
+        std::unique_ptr<TControl> control = entry.Create({*this, *child, style, parent, nextId_++});
         Register(*control);
         TControl& created = *control;
         if (parentControl)
             parentControl->AddChild(std::move(control));
         else
             controls_.push_back(std::move(control));
-        CreateControls(*child, created.Handle(), style, &created);
+        CreateControls(*child, created.Handle(), style, &created, file);
     }
 }
 
@@ -212,9 +194,10 @@ void TForm::Bind(const TBindingTable& bindings, std::string_view file) {
                                               [&](const THandlerBinding& h) { return h.Name == event.Handler; });
             if (handler == bindings.Handlers.end())
                 throw TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
-            auto call = handler->Call;
-            if (!FindComponent(name)->SetEvent(event.Event, [this, call] { call(*this); }))
+            auto* clickable = dynamic_cast<TClickable*>(FindComponent(name));
+            if (event.Event != "OnClick" || !clickable)
                 throw TFormError(file, event.Pos, spec->ClassName + " has no event " + event.Event);
+            clickable->SetOnClick([this, call = handler->Call] { call(*this); });
         }
     }
 }

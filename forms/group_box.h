@@ -2,17 +2,19 @@
 // placed within it, and their notifications pass through it to the form.
 #pragma once
 
+#include "forms/component_class.h"
 #include "forms/control.h"
 
 namespace forms {
 
 class TGroupBox : public TControl {
 public:
-    TGroupBox(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TGroupBox(const TControlArgs& args);
 
 protected:
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    bool HandleOwn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+
+extern const TComponentClass kGroupBoxClass;
 
 }  // namespace forms

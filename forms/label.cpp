@@ -5,6 +5,8 @@ namespace forms {
 
 namespace {
 
+using TGroup = TPropertyGroup;
+
 DWORD LabelStyle(const TComponentSpec& spec) {
     switch (spec.Alignment) {
         case TAlignment::Center:
@@ -19,15 +21,11 @@ DWORD LabelStyle(const TComponentSpec& spec) {
 
 }  // namespace
 
-TLabel::TLabel(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id)
-    : TControl(form, spec, style) {
-    CreateHandle(parent, L"STATIC", LabelStyle(spec) | SS_NOPREFIX, 0, id);
-}
+constinit const TComponentClass kLabelClass =
+    ControlClass<TLabel>("TLabel", TGroup::Placed | TGroup::Caption | TGroup::Font | TGroup::Text);
 
-bool TLabel::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message != WM_CTLCOLORSTATIC) return false;
-    result = PaintColors(reinterpret_cast<HDC>(wParam), true);
-    return true;
+TLabel::TLabel(const TControlArgs& args) : TControl(args) {
+    CreateHandle(args, {L"STATIC", LabelStyle(args.Spec) | SS_NOPREFIX, 0, true});
 }
 
 }  // namespace forms

@@ -2,16 +2,16 @@
 // colour, aligned and wrapped as the description says.
 #pragma once
 
+#include "forms/component_class.h"
 #include "forms/control.h"
 
 namespace forms {
 
 class TLabel : public TControl {
 public:
-    TLabel(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
-
-protected:
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    explicit TLabel(const TControlArgs& args);
 };
+
+extern const TComponentClass kLabelClass;
 
 }  // namespace forms

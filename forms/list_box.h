@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control.h"
+#include "forms/clickable.h"
+#include "forms/component_class.h"
 
 namespace forms {
 
-class TListBox : public TControl {
+class TListBox : public TClickableControl {
 public:
-    TListBox(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TListBox(const TControlArgs& args);
 
     void AddItem(std::string_view text);
     void DeleteItem(int index);
@@ -22,14 +23,12 @@ public:
     int ItemIndex() const;  // -1 when no row is selected
     void SetItemIndex(int index);
 
-    bool SetEvent(const std::string& event, TNotifyEvent handler) override;
     void ApplyDpi(UINT dpi) override;
 
 protected:
-    bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
-private:
-    TNotifyEvent onClick_;
+    bool IsClick(WORD code) const override { return code == LBN_SELCHANGE; }
 };
+
+extern const TComponentClass kListBoxClass;
 
 }  // namespace forms

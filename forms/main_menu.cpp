@@ -5,13 +5,18 @@
 
 namespace forms {
 
+namespace {
+using TGroup = TPropertyGroup;
+}  // namespace
+
+constinit const TComponentClass kMainMenuClass =
+    MenuClass({"TMainMenu", TClassKind::MainMenu, TGroup::None, TClassKind::MenuItem});
+constinit const TComponentClass kMenuItemClass = MenuClass(
+    {"TMenuItem", TClassKind::MenuItem, TGroup::Caption | TGroup::Control | TGroup::Click, TClassKind::MenuItem});
+
 TMenuItem::TMenuItem(const TComponentSpec& spec, int& nextId)
     : TComponent(spec.Name), caption_(spec.Caption), enabled_(spec.Enabled), id_(nextId++) {
     for (const auto& child : spec.Children) items_.push_back(std::make_unique<TMenuItem>(child, nextId));
-}
-
-bool TMenuItem::SetEvent(const std::string& event, TNotifyEvent handler) {
-    return SetOnClick(event, std::move(handler), onClick_);
 }
 
 void TMenuItem::AppendTo(HMENU menu) const {

@@ -6,19 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "formdesc/component_spec.h"
+#include "forms/clickable.h"
 #include "forms/component.h"
-#include "forms/form_spec.h"
+#include "forms/component_class.h"
 
 namespace forms {
 
-class TMenuItem : public TComponent {
+class TMenuItem : public TComponent, public TClickable {
 public:
     TMenuItem(const TComponentSpec& spec, int& nextId);
 
     int Id() const { return id_; }
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
-    bool SetEvent(const std::string& event, TNotifyEvent handler) override;
-    const TNotifyEvent& OnClick() const { return onClick_; }
 
     // Appends this item (and its sub-items as a pop-up) to `menu`.
     void AppendTo(HMENU menu) const;
@@ -28,7 +28,6 @@ private:
     bool enabled_;
     int id_;
     std::vector<std::unique_ptr<TMenuItem>> items_;
-    TNotifyEvent onClick_;
 };
 
 class TMainMenu : public TComponent {
@@ -44,5 +43,8 @@ private:
     HMENU menu_ = nullptr;
     std::vector<std::unique_ptr<TMenuItem>> items_;
 };
+
+extern const TComponentClass kMainMenuClass;
+extern const TComponentClass kMenuItemClass;
 
 }  // namespace forms

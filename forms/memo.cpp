@@ -5,27 +5,25 @@ namespace forms {
 
 namespace {
 
+using TGroup = TPropertyGroup;
+
 DWORD ScrollBarStyle(TScrollBars bars) {
-    switch (bars) {
-        case TScrollBars::Horizontal:
-            return WS_HSCROLL;
-        case TScrollBars::Vertical:
-            return WS_VSCROLL;
-        case TScrollBars::Both:
-            return WS_HSCROLL | WS_VSCROLL;
-        case TScrollBars::None:
-            break;
-    }
-    return 0;
+    const bool horizontal = bars == TScrollBars::Horizontal || bars == TScrollBars::Both;
+    const bool vertical = bars == TScrollBars::Vertical || bars == TScrollBars::Both;
+    return (horizontal ? WS_HSCROLL : 0) | (vertical ? WS_VSCROLL : 0);
+}
+
+DWORD MemoStyle(const TComponentSpec& spec) {
+    const DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ScrollBarStyle(spec.ScrollBars);
+    return style | (spec.ReadOnly ? ES_READONLY : ES_WANTRETURN);
 }
 
 }  // namespace
 
-TMemo::TMemo(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id)
-    : TCustomEdit(form, spec, style) {
-    DWORD editStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ScrollBarStyle(spec.ScrollBars);
-    editStyle |= spec.ReadOnly ? ES_READONLY : ES_WANTRETURN;
-    CreateEdit(parent, editStyle, id);
-}
+constinit const TComponentClass kMemoClass = ControlClass<TMemo>(
+    "TMemo", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color | TGroup::ScrollBars | TGroup::ReadOnly,
+    SystemColor(TSystemColor::Window));
+
+TMemo::TMemo(const TControlArgs& args) : TCustomEdit(args, MemoStyle(args.Spec)) {}
 
 }  // namespace forms

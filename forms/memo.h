@@ -7,7 +7,9 @@ namespace forms {
 
 class TMemo : public TCustomEdit {
 public:
-    TMemo(TForm& form, const TComponentSpec& spec, const TControlStyle& style, HWND parent, int id);
+    explicit TMemo(const TControlArgs& args);
 };
+
+extern const TComponentClass kMemoClass;
 
 }  // namespace forms

@@ -95,7 +95,6 @@ void LayOut(HWND hwnd, TBoxArgs& args) {
 INT_PTR CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
             LayOut(hwnd, *reinterpret_cast<TBoxArgs*>(lParam));
             return FALSE;  // the focus is set already
         case WM_COMMAND:

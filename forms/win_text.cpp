@@ -68,13 +68,22 @@ std::string Utf8FromWide(std::wstring_view text) {
     return out;
 }
 
-std::string HwndGetText(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
+std::wstring ReadWideText(LRESULT length, const TCopyWideText& copy) {
     if (length <= 0) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(hwnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return Utf8FromWide(text);
+    const LRESULT copied = copy(text.data(), length + 1);
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
+std::wstring HwndGetWideText(HWND hwnd) {
+    return ReadWideText(GetWindowTextLengthW(hwnd), [hwnd](wchar_t* buffer, LRESULT size) {
+        return GetWindowTextW(hwnd, buffer, static_cast<int>(size));
+    });
+}
+
+std::string HwndGetText(HWND hwnd) {
+    return Utf8FromWide(HwndGetWideText(hwnd));
 }
 
 void HwndSetText(HWND hwnd, std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace forms {
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
 
+// Reads text that Windows hands over in two steps: its length in UTF-16
+// units, then the units, copied into a buffer of `size` (one more, for the
+// terminating zero). An error code in place of either count reads as no text.
+using TCopyWideText = std::function<LRESULT(wchar_t* buffer, LRESULT size)>;
+std::wstring ReadWideText(LRESULT length, const TCopyWideText& copy);
+
+std::wstring HwndGetWideText(HWND hwnd);
 std::string HwndGetText(HWND hwnd);
 void HwndSetText(HWND hwnd, std::string_view text);
 

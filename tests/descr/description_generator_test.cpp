@@ -103,7 +103,11 @@ TEST(GenerateDescription, StepsRunInOrder) {
 }
 
 TEST(GenerateDescription, TooLongStopsBeforeTheLookAlikes) {
-    const auto result = GenerateDescription(std::vector<std::string_view>{"a"},
-                                            Vars(std::vector<std::string>(30, "a=aa")), {false, true});
+    // Twenty-four doublings of the two-byte Cyrillic "а" give 32 MiB; with the
+    // one-byte Latin "a" swapped in they would give 16 MiB, which fits. The
+    // limit holds for the text before the look-alikes.
+    const auto result = GenerateDescription(std::vector<std::string_view>{"а"},
+                                            Vars(std::vector<std::string>(24, "а=аа")), {false, true});
     EXPECT_EQ(result.Error, kMsgDescrTooLong);
+    EXPECT_TRUE(result.Text.empty());
 }

@@ -6,16 +6,17 @@ framed top-level windows, so activation and focus behave as on Windows). Every
 top-level window still gets an X child window of the desktop, named after its
 caption, which is how the test sees message boxes and the about window come and
 go. Input is what a person would give: mouse clicks at the controls' places
-(taken from ui/Unit1.form and ui/Unit2.form, offset by the client area found on
-the screen), typed Latin text, Cyrillic text pasted from the X clipboard, Tab
-and menu keys. Text is read back the same way: Ctrl+A, Ctrl+C, then the X
-clipboard.
+(as form_dump reads them from the program's own form descriptions with the
+program's own reader, offset by the client area found on the screen), typed
+Latin text, Cyrillic text pasted from the X clipboard, Tab and menu keys. Text
+is read back the same way: Ctrl+A, Ctrl+C, then the X clipboard.
 
-Usage: e2e_test.py LORVANE_EXE UNIT1_FORM UNIT2_FORM SCREENS_DIR
+Usage: e2e_test.py LORVANE_EXE FORM_DUMP_EXE SCREENS_DIR
 Environment: WINEPREFIX (required), DISPLAY (an Xvfb is started when it is
 unset or unusable).
 """
 
+import json
 import os
 import re
 import shutil
@@ -91,48 +92,30 @@ def wait_for(what, probe, timeout=WAIT, interval=0.1):
 # --- form layouts -----------------------------------------------------------
 
 class Layout:
-    """Control places from a .form file, relative to the form's client area."""
+    """A form's caption, colour and control places, relative to its client area at 96 DPI."""
 
-    def __init__(self, path):
-        self.places = {}  # name -> (left, top, width, height), client coordinates
-        self.props = {}  # name -> {property: raw value}
-        self.form = None
-        stack = []  # (name, absolute left, absolute top) of the open objects
-        with open(path, encoding="utf-8") as f:
-            for raw in f:
-                line = raw.strip()
-                if not line or line.startswith("//"):
-                    continue
-                m = re.match(r"object (\w+): \w+$", line)
-                if m:
-                    name = m.group(1)
-                    if self.form is None:
-                        self.form = name
-                        stack.append((name, 0, 0))
-                    else:
-                        _, px, py = stack[-1]
-                        stack.append((name, px, py))
-                    self.props[name] = {}
-                    continue
-                if line == "end":
-                    stack.pop()
-                    continue
-                m = re.match(r"([\w.]+) = (.*)$", line)
-                if m and stack:
-                    name = stack[-1][0]
-                    self.props[name][m.group(1)] = m.group(2)
-                    if m.group(1) == "Bounds" and name != self.form:
-                        l, t, w, h = (int(v) for v in m.group(2).split(","))
-                        _, px, py = stack[-2]
-                        self.places[name] = (px + l, py + t, w, h)
-                        stack[-1] = (name, px + l, py + t)
+    def __init__(self, dumped):
+        self.caption = dumped["caption"]
+        self.color = tuple(dumped["color"]) if dumped["color"] else None
+        self.places = {name: tuple(place) for name, place in dumped["places"].items()}
 
-    def text(self, name, prop):
-        return self.props[name][prop].strip('"')
 
-    def color(self, name):
-        value = self.props[name]["Color"]
-        return tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
+def read_layouts(form_dump, resources):
+    """The forms the program carries, read by form_dump (a Windows program of the project) under Wine.
+
+    It runs without the X display: it opens no window, and Wine's default
+    desktop for it would otherwise show on the display the test clicks on."""
+    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    env.setdefault("WINEDEBUG", "-all")
+    try:
+        done = subprocess.run(["wine", form_dump, *resources], env=env, capture_output=True, timeout=START_WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"form_dump did not finish in {START_WAIT} s")
+    if done.returncode != 0:
+        raise Failure(f"form_dump failed ({done.returncode}): {done.stderr.decode(errors='replace').strip()}")
+    dumped = json.loads(done.stdout.decode("ascii"))
+    return [Layout(dumped[resource]) for resource in resources]
 
 
 # --- the X side ---------------------------------------------------------------
@@ -201,10 +184,11 @@ class Screenshot:
 
 
 class Session:
-    def __init__(self, exe, form1, form2, screens):
+    def __init__(self, exe, form_dump, screens):
         self.exe = exe
-        self.main = Layout(form1)
-        self.about = Layout(form2)
+        self.form_dump = form_dump
+        self.main = None
+        self.about = None
         self.screens = screens
         self.shot_no = 0
         self.xvfb = None
@@ -357,7 +341,7 @@ class Session:
         if not win:
             raise Failure("the main window is not shown")
         shot = Screenshot()
-        color = self.main.color(self.main.form)
+        color = self.main.color
         # A row near the bottom, below the lowest group box: form colour from the border on.
         y = win.y + win.h - 6
         left = next((x for x in range(win.x, win.x + 40) if shot.pixel(x, y) == color), None)
@@ -508,12 +492,15 @@ class Session:
     # the scenario
 
     def scenario(self):
-        self.main_caption = self.main.text(self.main.form, "Caption")
-        self.about_caption = self.about.text(self.about.form, "Caption")
-
         log("step: start the program")
         self.ensure_display()
         self.start_program()
+        # While it comes up: where its controls are, from its own descriptions.
+        self.main, self.about = read_layouts(self.form_dump, ["UNIT1", "UNIT2"])
+        self.main_caption = self.main.caption
+        self.about_caption = self.about.caption
+        log(f"  read {len(self.main.places)} controls of {self.main_caption!r} and {len(self.about.places)} of "
+            f"{self.about_caption!r}")
         self.wait_shown(self.main_caption, "the main window")
         self.calibrate()
         if len(self.menu_items) != 3:
@@ -603,10 +590,10 @@ class Session:
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    exe, form1, form2, screens = sys.argv[1:]
+    exe, form_dump, screens = sys.argv[1:]
     if not os.environ.get("WINEPREFIX"):
         print("WINEPREFIX is not set", file=sys.stderr)
         return 2
@@ -628,7 +615,7 @@ def main():
     signal.signal(signal.SIGALRM, on_alarm)
     signal.alarm(DEADLINE)
 
-    session = Session(exe, form1, form2, screens)
+    session = Session(exe, form_dump, screens)
     status = 0
     try:
         session.scenario()

@@ -1,5 +1,5 @@
-// The form layer on its own: binding a description to a window class, and
-// handlers that fail.
+// The form layer on its own: classes it does not know, binding a description
+// to a window class, handlers that fail, and text at the window-system edge.
 #include <stdexcept>
 
 #include "forms/application.h"
@@ -49,6 +49,7 @@ TEST(FormBinding, NamesTheClassesFieldsAndHandlersItLacks) {
         const char* says;
     };
     const Case cases[] = {
+        {Probe("  object Knob: TSlider\n  end\n"), "probe.form:8:3: unknown class TSlider"},
         {Probe("  object Extra: TLabel\n  end\n"), "probe.form:8:3: the window class has no field named Extra"},
         {Probe("", "TButton", "Missing"), "probe.form:4:15: the window class has no handler named Missing"},
         {Probe("", "TLabel"), "probe.form:4:5: unknown property OnClick of TLabel"},
@@ -94,16 +95,4 @@ TEST(WinText, RoundTripsEverythingAnEditCanHold) {
     EXPECT_EQ(forms::Utf8FromWide(L"Привет"), "Привет");
     // Broken UTF-8 becomes the replacement character, never a crash.
     EXPECT_TRUE(forms::WideFromUtf8("a\xC3") == L"a\uFFFD");
-}
-
-TEST(MessageWindow, WrapsALongMessageAndShowsAllOfIt) {
-    forms::Application().SetTitle("Lorvane");
-    std::string text;
-    for (int i = 0; i < 40; ++i) text += "слово" + std::to_string(i) + " ";
-    text += "конец!";
-    const auto boxes = Act([&] { forms::Application().ShowMessage(text); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Caption, "Lorvane");
-    EXPECT_EQ(boxes[0].Text, text);
-    EXPECT_TRUE(boxes[0].TextFits);
 }

@@ -1,5 +1,6 @@
-// The main window driven as a user drives it: layout, variables and the
-// buttons' enabled states, generating, starting over, and the message boxes.
+// The main window driven as a user drives it: what it shows after start-up,
+// variables and the buttons' enabled states, generating, starting over, the
+// keyboard, and the message boxes.
 #include <string>
 
 #include "forms/win_text.h"
@@ -9,56 +10,18 @@ using namespace uitest;
 
 namespace {
 
-struct TPlaced {
+// The messages a rejected variable gives, and what was typed for it.
+struct TRejection {
     const char* Name;
-    const char* Parent;  // nullptr: the window itself
-    int Left, Top, Width, Height;
+    const char* Value;
+    const char* Message;
 };
 
-const TPlaced kMainLayout[] = {
-    {"BoxVariables", nullptr, 304, 8, 201, 297},
-    {"BoxVariableAdd", "BoxVariables", 8, 16, 185, 81},
-    {"EditVariableName", "BoxVariableAdd", 8, 16, 57, 21},
-    {"Label1", "BoxVariableAdd", 72, 16, 9, 20},
-    {"VariableAddButton", "BoxVariableAdd", 8, 48, 169, 25},
-    {"EditVariableValue", "BoxVariableAdd", 88, 16, 89, 21},
-    {"BoxVariableList", "BoxVariables", 8, 104, 185, 185},
-    {"ListBoxVariableList", "BoxVariableList", 8, 16, 169, 97},
-    {"DelVarBtn", "BoxVariableList", 8, 120, 169, 25},
-    {"ClrVarBtn", "BoxVariableList", 8, 152, 169, 25},
-    {"BoxDescriptionCreation", nullptr, 8, 8, 289, 297},
-    {"BoxDescriptionWindow", "BoxDescriptionCreation", 8, 16, 273, 137},
-    {"DescriptionText", "BoxDescriptionWindow", 8, 16, 257, 113},
-    {"BoxDescriptionOptions", "BoxDescriptionCreation", 8, 160, 273, 73},
-    {"ChkBoxReplaceToN", "BoxDescriptionOptions", 8, 16, 209, 17},
-    {"ChkBoxExtendDescr", "BoxDescriptionOptions", 8, 32, 241, 17},
-    {"ChkBoxCopyToBuffer", "BoxDescriptionOptions", 8, 48, 201, 17},
-    {"BoxDescriptionGeneration", "BoxDescriptionCreation", 8, 240, 273, 49},
-    {"GenerateDescrBtn", "BoxDescriptionGeneration", 8, 16, 121, 25},
-    {"BtnResetAll", "BoxDescriptionGeneration", 144, 16, 121, 25},
-    {"BoxTotalDescr", nullptr, 8, 312, 497, 129},
-    {"DescrMemo", "BoxTotalDescr", 8, 16, 481, 105},
+const TRejection kRejections[] = {
+    {"", "", "Имя и значение переменной не могут пустовать!"},
+    {"", "10", "Имя переменной не может быть пустым!"},
+    {"hp", "", "Значение переменной не может быть пустым!"},
 };
-
-forms::TControl& Control(const forms::TForm& form, const char* name) {
-    auto* control = dynamic_cast<forms::TControl*>(form.FindComponent(name));
-    if (!control) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
-}
-
-void ExpectLayout(const forms::TForm& form, const TPlaced* begin, const TPlaced* end) {
-    for (const TPlaced* p = begin; p != end; ++p) {
-        const forms::TControl& control = Control(form, p->Name);
-        HWND expectedParent = p->Parent ? Control(form, p->Parent).Handle() : form.Handle();
-        EXPECT_EQ(GetParent(control.Handle()), expectedParent) << p->Name;
-        const auto place = PlaceInParent(control.Handle());
-        const UINT dpi = form.Dpi();
-        EXPECT_EQ(place.Left, forms::ScaleForDpi(p->Left, dpi)) << p->Name << " at " << dpi << " DPI";
-        EXPECT_EQ(place.Top, forms::ScaleForDpi(p->Top, dpi)) << p->Name;
-        EXPECT_EQ(place.Width, forms::ScaleForDpi(p->Width, dpi)) << p->Name;
-        EXPECT_EQ(place.Height, forms::ScaleForDpi(p->Height, dpi)) << p->Name;
-    }
-}
 
 }  // namespace
 
@@ -84,91 +47,67 @@ protected:
     }
 };
 
-TEST_F(MainWindow, WindowAndControlsAreWhereTheFormSaysScaledForTheDpi) {
-    RECT outer{};
-    GetWindowRect(Form1->Handle(), &outer);
-    EXPECT_EQ(outer.left, Scaled(267, *Form1));
-    EXPECT_EQ(outer.top, Scaled(209, *Form1));
-    EXPECT_EQ(outer.right - outer.left, Scaled(526, *Form1));
-    EXPECT_EQ(outer.bottom - outer.top, Scaled(506, *Form1));
-    EXPECT_EQ(Form1->Caption(), "Lorvane v1.00");
-    ExpectLayout(*Form1, std::begin(kMainLayout), std::end(kMainLayout));
-
-    const int rowHeight = static_cast<int>(SendMessageW(Form1->ListBoxVariableList->Handle(), LB_GETITEMHEIGHT, 0, 0));
-    EXPECT_EQ(rowHeight, Scaled(13, *Form1));
-}
-
 TEST_F(MainWindow, ResizingTheWindowMovesNoControl) {
     for (const auto& [width, height] : {std::pair{900, 700}, std::pair{300, 200}}) {
-        SetWindowPos(Form1->Handle(), nullptr, 0, 0, Scaled(width, *Form1), Scaled(height, *Form1),
-                     SWP_NOMOVE | SWP_NOZORDER);
+        SetWindowPos(Form1->Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
         Pump();
-        ExpectLayout(*Form1, std::begin(kMainLayout), std::end(kMainLayout));
+        ExpectLaidOutAsDescribed(*Form1, MainDescription());
     }
 }
 
-TEST_F(MainWindow, MovingToAMonitorOfAnotherDpiRescalesEverything) {
-    const UINT newDpi = Form1->Dpi() == 144 ? 192 : 144;
-    RECT suggested{10, 20, 10 + forms::ScaleForDpi(526, newDpi), 20 + forms::ScaleForDpi(506, newDpi)};
-    SendMessageW(Form1->Handle(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(newDpi, newDpi),
-                 reinterpret_cast<LPARAM>(&suggested));
-    EXPECT_EQ(Form1->Dpi(), newDpi);
-    ExpectLayout(*Form1, std::begin(kMainLayout), std::end(kMainLayout));
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Form1->Label1->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -forms::ScaleForDpi(16, newDpi));
-}
-
-TEST_F(MainWindow, StartsEmptyWithTheGivenControlsDisabledAndTheMenu) {
+TEST_F(MainWindow, StartsEmptyWithNothingTicked) {
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(aboutForm->Visible());
     EXPECT_EQ(Form1->DescriptionText->Text(), "");
     EXPECT_EQ(Form1->DescrMemo->Text(), "");
+    EXPECT_EQ(Form1->EditVariableName->Text(), "");
+    EXPECT_EQ(Form1->EditVariableValue->Text(), "");
     EXPECT_EQ(Form1->ListBoxVariableList->Count(), 0);
-    EXPECT_FALSE(Form1->DelVarBtn->Enabled());
-    EXPECT_FALSE(Form1->ClrVarBtn->Enabled());
-    EXPECT_FALSE(Form1->ChkBoxCopyToBuffer->Enabled());
-    EXPECT_TRUE(Form1->VariableAddButton->Enabled());
-    EXPECT_TRUE(GetWindowLongW(Form1->DescrMemo->Handle(), GWL_STYLE) & ES_READONLY);
-
-    HMENU bar = GetMenu(Form1->Handle());
-    ASSERT_EQ(GetMenuItemCount(bar), 3);
-    const char* captions[] = {"Файл", "Правка", "Справка"};
-    const bool grayed[] = {true, true, false};
-    for (int i = 0; i < 3; ++i) {
-        wchar_t text[64] = {};
-        GetMenuStringW(bar, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
-        EXPECT_EQ(forms::Utf8FromWide(text), captions[i]);
-        EXPECT_EQ((GetMenuState(bar, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0, grayed[i]) << i;
-    }
-    wchar_t about[64] = {};
-    GetMenuStringW(GetSubMenu(bar, 2), 0, about, 64, MF_BYPOSITION);
-    EXPECT_EQ(forms::Utf8FromWide(about), "О программе");
+    for (const forms::TCheckBox* box : {Form1->ChkBoxReplaceToN, Form1->ChkBoxExtendDescr, Form1->ChkBoxCopyToBuffer})
+        EXPECT_FALSE(box->Checked()) << box->Name();
 }
 
 TEST_F(MainWindow, RejectedVariablesShowTheirMessageAndKeepWhatWasTyped) {
-    struct Case {
-        const char* name;
-        const char* value;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"", "", "Имя и значение переменной не могут пустовать!"},
-        {"", "10", "Имя переменной не может быть пустым!"},
-        {"hp", "", "Значение переменной не может быть пустым!"},
-    };
-    for (const auto& c : cases) {
-        SetVariable(c.name, c.value);
+    for (const auto& c : kRejections) {
+        SetVariable(c.Name, c.Value);
         const auto boxes = Press(*Form1->VariableAddButton);
-        ASSERT_EQ(boxes.size(), 1u) << c.message;
+        ASSERT_EQ(boxes.size(), 1u) << c.Message;
         EXPECT_EQ(boxes[0].Caption, "Lorvane");
-        EXPECT_EQ(boxes[0].Text, c.message);
+        EXPECT_EQ(boxes[0].Text, c.Message);
         EXPECT_TRUE(boxes[0].OwnerDisabled) << "the box is modal";
-        EXPECT_TRUE(boxes[0].TextFits) << "no character of the message is cut off";
-        EXPECT_EQ(Form1->EditVariableName->Text(), c.name);
-        EXPECT_EQ(Form1->EditVariableValue->Text(), c.value);
+        EXPECT_EQ(Form1->EditVariableName->Text(), c.Name);
+        EXPECT_EQ(Form1->EditVariableValue->Text(), c.Value);
         EXPECT_EQ(Form1->ListBoxVariableList->Count(), 0);
         EXPECT_FALSE(Form1->ClrVarBtn->Enabled());
     }
     EXPECT_TRUE(IsWindowEnabled(Form1->Handle())) << "usable again after the box";
+}
+
+// The message box sizes itself from its text in its own font, which depends
+// on the DPI; every message the window gives, and a long one, shows whole.
+class DpiMessageBox : public MainWindow {};
+
+TEST_F(DpiMessageBox, EveryMessageShowsWhole) {
+    std::vector<TSeenBox> seen;
+    for (const auto& c : kRejections) {
+        SetVariable(c.Name, c.Value);
+        for (const auto& box : Press(*Form1->VariableAddButton)) seen.push_back(box);
+    }
+    SetVariable("", "");
+    Form1->DescriptionText->SetText("a");
+    for (int i = 0; i < 40; ++i) Form1->ListBoxVariableList->AddItem("a=aa");
+    for (const auto& box : Press(*Form1->GenerateDescrBtn)) seen.push_back(box);
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "слово" + std::to_string(i) + " ";
+    for (const auto& box : Act([&] { forms::Application().ShowMessage(longText + "конец!"); })) seen.push_back(box);
+
+    ASSERT_EQ(seen.size(), std::size(kRejections) + 2);
+    for (const auto& box : seen) {
+        EXPECT_EQ(box.Caption, "Lorvane");
+        EXPECT_FALSE(box.Text.empty());
+        EXPECT_TRUE(box.TextFits) << "cut off at " << Form1->Dpi() << " DPI: " << box.Text;
+    }
+    EXPECT_EQ(seen.back().Text, longText + "конец!");
 }
 
 TEST_F(MainWindow, VariableButtonsFollowTheListAsTheUserWorks) {

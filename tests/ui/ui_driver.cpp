@@ -8,6 +8,11 @@ namespace uitest {
 
 namespace {
 
+// The program's message box: a dialog of the system's dialog class, whose
+// text is the control of id 0xFFFF (forms/message_box.cpp).
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr int kMessageTextId = 0xFFFF;
+
 std::vector<TSeenBox>* seenBoxes = nullptr;
 
 // Whether the static control shows all of its text, word-wrapped at its width.
@@ -26,15 +31,15 @@ bool TextFits(HWND label) {
 std::function<void()> onTick;
 
 BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
-    wchar_t className[16] = {};
-    GetClassNameW(hwnd, className, 16);
-    if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    wchar_t className[std::size(kDialogClass) + 1] = {};
+    GetClassNameW(hwnd, className, static_cast<int>(std::size(className)));
+    if (wcscmp(className, kDialogClass) != 0 || !IsWindowVisible(hwnd)) return TRUE;
     TSeenBox box;
     box.Caption = WindowText(hwnd);
-    box.Text = WindowText(GetDlgItem(hwnd, 0xFFFF));
+    box.Text = WindowText(GetDlgItem(hwnd, kMessageTextId));
     HWND owner = GetWindow(hwnd, GW_OWNER);
     box.OwnerDisabled = owner && !IsWindowEnabled(owner);
-    box.TextFits = TextFits(GetDlgItem(hwnd, 0xFFFF));
+    box.TextFits = TextFits(GetDlgItem(hwnd, kMessageTextId));
     seenBoxes->push_back(box);
     PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
     return TRUE;

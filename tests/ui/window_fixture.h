@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "described_form.h"
 #include "forms/application.h"
 #include "forms/dpi.h"
 #include "ui/Unit1.h"
@@ -28,5 +29,7 @@ protected:
         aboutForm = nullptr;
     }
 
-    static int Scaled(int value, const forms::TForm& form) { return forms::ScaleForDpi(value, form.Dpi()); }
+    // The windows' descriptions, as the program reads them.
+    static forms::TComponentSpec MainDescription() { return uitest::ProgramForm(L"UNIT1"); }
+    static forms::TComponentSpec AboutDescription() { return uitest::ProgramForm(L"UNIT2"); }
 };

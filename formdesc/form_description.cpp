@@ -1,5 +1,5 @@
 // A small tokenizer and recursive-descent reader for form descriptions.
-#include "forms/form_description.h"
+#include "formdesc/form_description.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,17 +1,15 @@
-// Typed settings of a window and its controls, read from a form description.
-// Each control class accepts the properties in its own table (form_spec.cpp);
-// anything else is an error naming the file, line and column.
+// Typed settings of a window and its controls, as a form description gives
+// them: places and sizes at 96 DPI, captions, fonts, colours and handlers.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "forms/form_description.h"
+#include "formdesc/form_description.h"
 
 namespace forms {
 
-enum class TControlClass { Form, GroupBox, Label, Edit, Memo, ListBox, BitBtn, CheckBox, Button, MainMenu, MenuItem };
+struct TClassRules;
 
 // The system colours a form may name; the window layer maps them to the
 // platform's colours for those roles.
@@ -23,6 +21,10 @@ struct TColorSpec {
     unsigned Rgb = 0;  // 0xRRGGBB
     TSystemColor System = TSystemColor::WindowText;
 };
+
+constexpr TColorSpec SystemColor(TSystemColor color) {
+    return {TColorSpec::TKind::System, 0, color};
+}
 
 // Font settings; unset parts come from the parent's font.
 struct TFontSpec {
@@ -47,8 +49,8 @@ struct TEventSpec {
 };
 
 struct TComponentSpec {
-    TControlClass Class = TControlClass::Form;
-    std::string ClassName;
+    const TClassRules* Class = nullptr;  // the rules it was read by
+    std::string ClassName;               // as written: TForm1, TButton
     std::string Name;
     TSourcePos Pos;
 
@@ -69,8 +71,5 @@ struct TComponentSpec {
     std::vector<TEventSpec> Events;
     std::vector<TComponentSpec> Children;
 };
-
-// Parses and checks a whole description; the root object is the form.
-TComponentSpec ReadFormDescription(std::string_view text, std::string_view fileName);
 
 }  // namespace forms

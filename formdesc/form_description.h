@@ -1,6 +1,7 @@
 // Reading a form description: the text file that gives a window's controls,
 // their places, captions, fonts, colours and event handlers. This is the
-// generic tree; form_spec.h turns it into typed settings.
+// generic tree; form_classes.h checks it against the rules of its classes and
+// turns it into typed settings.
 //
 //   object Form1: TForm1
 //     Caption = "Lorvane"

@@ -1,0 +1,24 @@
+// What a control needs from the window it sits in, and no more: the fonts and
+// brushes it draws with, made once for the window, and a way to run a handler
+// so that an error it raises is shown to the user rather than lost. Forms
+// provide it; controls include this rather than form.h.
+#pragma once
+
+#include <windows.h>
+
+#include "formdesc/component_spec.h"
+#include "forms/component.h"
+
+namespace forms {
+
+class TControlHost {
+public:
+    virtual HFONT FontFor(const TFontSpec& font, UINT dpi) = 0;
+    virtual HBRUSH BrushFor(const TColorSpec& color) = 0;
+    virtual void RunHandler(const TNotifyEvent& handler) = 0;
+
+protected:
+    ~TControlHost() = default;
+};
+
+}  // namespace forms

@@ -1,0 +1,78 @@
+// Fonts, brushes and colours for the controls of one window.
+#include "forms/paint_cache.h"
+
+#include "forms/dpi.h"
+#include "forms/win_text.h"
+
+namespace forms {
+
+namespace {
+
+int SysColorIndex(TSystemColor color) {
+    switch (color) {
+        case TSystemColor::WindowText:
+            return COLOR_WINDOWTEXT;
+        case TSystemColor::Window:
+            return COLOR_WINDOW;
+        case TSystemColor::BtnFace:
+            return COLOR_BTNFACE;
+        case TSystemColor::BtnHighlight:
+            return COLOR_BTNHIGHLIGHT;
+        case TSystemColor::MenuBar:
+            return COLOR_MENUBAR;
+        case TSystemColor::AppWorkspace:
+            return COLOR_APPWORKSPACE;
+    }
+    return COLOR_WINDOW;
+}
+
+}  // namespace
+
+COLORREF ColorOf(const TColorSpec& color) {
+    switch (color.Kind) {
+        case TColorSpec::TKind::Rgb:
+            return RGB((color.Rgb >> 16) & 0xFF, (color.Rgb >> 8) & 0xFF, color.Rgb & 0xFF);
+        case TColorSpec::TKind::System:
+            return GetSysColor(SysColorIndex(color.System));
+        case TColorSpec::TKind::Inherit:
+        case TColorSpec::TKind::None:
+            break;
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+TPaintCache::~TPaintCache() {
+    for (auto& [key, font] : fonts_) DeleteObject(font);
+    for (auto& [color, brush] : brushes_) DeleteObject(brush);
+}
+
+HFONT TPaintCache::Font(const TFontSpec& font, UINT dpi) {
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold, dpi);
+    if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    HFONT made = CreateFontW(-ScaleForDpi(font.Height, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(font.Name).c_str());
+    fonts_[key] = made;
+    return made;
+}
+
+HBRUSH TPaintCache::Brush(const TColorSpec& color) {
+    // The system keeps brushes of its own colours; they are never deleted.
+    if (color.Kind == TColorSpec::TKind::System) return GetSysColorBrush(SysColorIndex(color.System));
+    const COLORREF rgb = ColorOf(color);
+    if (const auto found = brushes_.find(rgb); found != brushes_.end()) return found->second;
+    return brushes_[rgb] = CreateSolidBrush(rgb);
+}
+
+void TPaintCache::KeepOnlyFontsFor(UINT dpi) {
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (std::get<3>(it->first) != dpi) {
+            DeleteObject(it->second);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,145 @@
+// Windows checked against their descriptions.
+#include "described_form.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/component_class.h"
+#include "forms/dpi.h"
+#include "forms/win_text.h"
+#include "ui_driver.h"
+
+namespace uitest {
+
+namespace {
+
+// What no form file states: the system control each class is made of.
+struct TSystemControl {
+    std::string_view Class;
+    const wchar_t* WindowClass;
+    LONG StyleMask;
+    LONG Style;
+};
+
+const TSystemControl kSystemControls[] = {
+    {"TGroupBox", L"Button", BS_TYPEMASK, BS_GROUPBOX},
+    {"TLabel", L"Static", 0, 0},
+    {"TEdit", L"Edit", ES_MULTILINE, 0},
+    {"TMemo", L"Edit", ES_MULTILINE, ES_MULTILINE},
+    {"TListBox", L"ListBox", LBS_NOTIFY, LBS_NOTIFY},
+    {"TBitBtn", L"Button", BS_TYPEMASK, BS_OWNERDRAW},
+    {"TCheckBox", L"Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
+    {"TButton", L"Button", BS_TYPEMASK, BS_PUSHBUTTON},
+};
+
+LONG WindowStyle(HWND hwnd) {
+    return GetWindowLongW(hwnd, GWL_STYLE);
+}
+
+void ExpectSystemControl(const forms::TComponentSpec& spec, HWND hwnd) {
+    const auto row = std::find_if(std::begin(kSystemControls), std::end(kSystemControls),
+                                  [&](const TSystemControl& c) { return c.Class == spec.ClassName; });
+    ASSERT_NE(row, std::end(kSystemControls)) << "no system control known for " << spec.ClassName;
+    wchar_t windowClass[64] = {};
+    GetClassNameW(hwnd, windowClass, static_cast<int>(std::size(windowClass)));
+    EXPECT_EQ(lstrcmpiW(windowClass, row->WindowClass), 0) << spec.Name << " is a " << forms::Utf8FromWide(windowClass);
+    EXPECT_EQ(WindowStyle(hwnd) & row->StyleMask, row->Style) << spec.Name;
+}
+
+void ExpectPlaced(const forms::TComponentSpec& spec, HWND hwnd, UINT dpi) {
+    const auto place = PlaceInParent(hwnd);
+    const forms::TBounds& b = spec.Bounds;
+    EXPECT_EQ(place.Left, forms::ScaleForDpi(b.Left, dpi)) << spec.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Top, forms::ScaleForDpi(b.Top, dpi)) << spec.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Width, forms::ScaleForDpi(b.Width, dpi)) << spec.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Height, forms::ScaleForDpi(b.Height, dpi)) << spec.Name << " at " << dpi << " DPI";
+}
+
+void ExpectFont(const forms::TComponentSpec& spec, const forms::TControl& control, UINT dpi) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -forms::ScaleForDpi(control.Style().Font.Height, dpi)) << spec.Name;
+    if (spec.ItemHeight > 0) {
+        const auto rowHeight = SendMessageW(control.Handle(), LB_GETITEMHEIGHT, 0, 0);
+        EXPECT_EQ(rowHeight, forms::ScaleForDpi(spec.ItemHeight, dpi)) << spec.Name << "'s rows";
+    }
+}
+
+void VisitControls(const forms::TForm& form, const forms::TComponentSpec& parent, HWND parentHandle,
+                   const std::function<void(const forms::TComponentSpec&, forms::TControl&, HWND)>& visit) {
+    for (const auto& child : parent.Children) {
+        if (child.Class->Kind != forms::TClassKind::Control) continue;
+        auto* control = dynamic_cast<forms::TControl*>(form.FindComponent(child.Name));
+        ASSERT_NE(control, nullptr) << "no control " << child.Name;
+        visit(child, *control, parentHandle);
+        VisitControls(form, child, control->Handle(), visit);
+    }
+}
+
+void ExpectMenu(HMENU menu, const forms::TComponentSpec& spec) {
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(spec.Children.size())) << spec.Name;
+    for (UINT i = 0; i < spec.Children.size(); ++i) {
+        const forms::TComponentSpec& item = spec.Children[i];
+        wchar_t text[128] = {};
+        GetMenuStringW(menu, i, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+        EXPECT_EQ(forms::Utf8FromWide(text), item.Caption);
+        EXPECT_EQ((GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED) == 0, item.Enabled) << item.Name;
+        if (!item.Children.empty()) ExpectMenu(GetSubMenu(menu, static_cast<int>(i)), item);
+    }
+}
+
+}  // namespace
+
+forms::TComponentSpec ProgramForm(const wchar_t* resource) {
+    const std::string name = forms::Utf8FromWide(resource);
+    return forms::ReadForm(forms::FormDescriptionResource(resource), name);
+}
+
+void ForEachDescribedControl(const forms::TForm& form, const forms::TComponentSpec& description,
+                             const std::function<void(const forms::TComponentSpec&, forms::TControl&)>& visit) {
+    VisitControls(form, description, form.Handle(),
+                  [&](const forms::TComponentSpec& spec, forms::TControl& control, HWND) { visit(spec, control); });
+}
+
+void ExpectLaidOutAsDescribed(const forms::TForm& form, const forms::TComponentSpec& description) {
+    const UINT dpi = form.Dpi();
+    int seen = 0;
+    VisitControls(form, description, form.Handle(),
+                  [&](const forms::TComponentSpec& spec, forms::TControl& control, HWND parent) {
+                      ++seen;
+                      ASSERT_TRUE(IsWindow(control.Handle())) << spec.Name;
+                      EXPECT_EQ(GetParent(control.Handle()), parent) << spec.Name;
+                      ExpectSystemControl(spec, control.Handle());
+                      ExpectPlaced(spec, control.Handle(), dpi);
+                      ExpectFont(spec, control, dpi);
+                  });
+    EXPECT_GT(seen, 0) << "the description has controls";
+}
+
+void ExpectWindowPlacedAsDescribed(const forms::TForm& form, const forms::TComponentSpec& description) {
+    RECT outer{};
+    GetWindowRect(form.Handle(), &outer);
+    const UINT dpi = form.Dpi();
+    const forms::TBounds& b = description.Bounds;
+    EXPECT_EQ(outer.left, forms::ScaleForDpi(b.Left, dpi)) << description.Name;
+    EXPECT_EQ(outer.top, forms::ScaleForDpi(b.Top, dpi)) << description.Name;
+    EXPECT_EQ(outer.right - outer.left, forms::ScaleForDpi(b.Width, dpi)) << description.Name;
+    EXPECT_EQ(outer.bottom - outer.top, forms::ScaleForDpi(b.Height, dpi)) << description.Name;
+}
+
+void ExpectShowingWhatIsDescribed(const forms::TForm& form, const forms::TComponentSpec& description) {
+    EXPECT_EQ(form.Caption(), description.Caption);
+    ForEachDescribedControl(form, description, [](const forms::TComponentSpec& spec, forms::TControl& control) {
+        if (Has(spec.Class->Properties, forms::TPropertyGroup::Caption)) {
+            EXPECT_EQ(control.Text(), spec.Caption) << spec.Name;
+        }
+        EXPECT_EQ(control.Enabled(), spec.Enabled) << spec.Name;
+        EXPECT_EQ((WindowStyle(control.Handle()) & WS_TABSTOP) != 0, spec.TabOrder >= 0) << spec.Name;
+        if (Has(spec.Class->Properties, forms::TPropertyGroup::ReadOnly)) {
+            EXPECT_EQ((WindowStyle(control.Handle()) & ES_READONLY) != 0, spec.ReadOnly) << spec.Name;
+        }
+    });
+    for (const auto& child : description.Children)
+        if (child.Class->Kind == forms::TClassKind::MainMenu) ExpectMenu(GetMenu(form.Handle()), child);
+}
+
+}  // namespace uitest
