@@ -121,8 +121,10 @@ private:
 
     // -v and -o take the next argument whatever it is; n, x and h may be bundled.
     void ShortOptions(const std::string& arg) {
-        if (arg == "-v") return LongOption("--var", std::nullopt);
-        if (arg == "-o") return LongOption("--output", std::nullopt);
+        if (arg == "-v" || arg == "-o") {
+            if (index_ + 1 >= args_.size()) throw TUsageError(arg + " ждёт значение.");
+            return LongOption(arg == "-v" ? "--var" : "--output", std::nullopt);
+        }
         for (std::size_t i = 1; i < arg.size(); ++i) {
             switch (arg[i]) {
                 case 'n':

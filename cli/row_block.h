@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ public:
     // The cell's text; an empty text past the end of a short row.
     std::string_view Cell(std::size_t row, std::size_t cell) const;
     std::size_t ByteSize() const { return bytes_.size(); }
+
+    // The first cell that is not well-formed UTF-8, and where in it the fault
+    // is; nothing when every cell is well formed.
+    struct TMalformedCell {
+        std::size_t Row = 0;
+        std::size_t Cell = 0;
+        std::size_t Offset = 0;  // bytes into the cell
+    };
+    std::optional<TMalformedCell> FindMalformedCell() const;
 
     // Building, for the reader. A row that turns out to be incomplete is taken
     // back to the mark made at its start.

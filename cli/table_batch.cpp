@@ -2,6 +2,7 @@
 #include "cli/table_batch.h"
 
 #include "cli/html_preview.h"
+#include "cli/utf8.h"
 
 namespace cli {
 
@@ -24,9 +25,20 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
     batch.Messages.clear();
     batch.Stats = {};
     batch.Failed = batch.OverLimit = 0;
+    batch.Fatal.clear();
     const TRowBlock& rows = batch.Rows;
+    std::size_t rowCount = rows.RowCount();
+    if (settings.CheckUtf8) {
+        if (const auto bad = rows.FindMalformedCell()) {
+            rowCount = bad->Row;
+            const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
+            batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
+                          std::to_string(CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
+                          InvalidTextMessage(settings.Source);
+        }
+    }
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
-    for (std::size_t row = 0; row < rows.RowCount(); ++row) {
+    for (std::size_t row = 0; row < rowCount; ++row) {
         const TRowOutcome outcome = generator.Generate(rows, row);
         const bool over = outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes;
         std::string label;

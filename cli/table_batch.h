@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/input_decoding.h"
 #include "cli/result_stats.h"
 #include "cli/row_block.h"
 #include "cli/row_generator.h"
@@ -18,6 +19,9 @@ namespace cli {
 struct TTableSettings {
     TTableColumns Columns;
     TTableWriter Writer;
+    // Where the text's UTF-8 must still be checked, and what to say if it is broken.
+    bool CheckUtf8 = false;
+    TTextSource Source = TTextSource::Utf8;
     bool Preview = false;
     bool Stats = false;
     std::optional<std::size_t> MaxBytes;
@@ -31,6 +35,9 @@ struct TTableBatch {
     TResultStats Stats;
     std::size_t Failed = 0;
     std::size_t OverLimit = 0;
+    // Set when a cell is not well-formed text: the batch's rows before it are
+    // done, and the run ends with this message once they are written.
+    std::string Fatal;
 };
 
 // The output header: the input columns kept, then `result` and `bytes`.

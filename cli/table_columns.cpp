@@ -54,6 +54,12 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     return columns;
 }
 
+std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names) {
+    std::string place = "строка " + std::to_string(row) + ", столбец " + std::to_string(column);
+    if (column >= 1 && column <= names.size()) place += " «" + names[column - 1] + "»";
+    return place;
+}
+
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
     std::string label = "строка " + std::to_string(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ struct TTableColumns {
 // text column's name is not unique.
 TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_view textColumn,
                             const std::vector<std::string>& keyColumns);
+
+// "строка 7, столбец 3 «hp»": a cell's place for messages; `column` counts
+// from 1, and the name is given when the header has one for it.
+std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names);
 
 // The row as messages and the preview name it: "строка 7 «fireball»", the
 // row counted as a spreadsheet counts it, then the cells of the key columns.

@@ -34,8 +34,12 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     TTextDecoder text(*input, args.Encoding);
     TTableReader reader(text, args.Separator);
     const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
-                                  TTableWriter(reader.Separator(), reader.LineEnd()), args.HtmlFile.has_value(),
-                                  args.Stats, args.MaxBytes};
+                                  TTableWriter(reader.Separator(), reader.LineEnd()),
+                                  text.NeedsUtf8Check(),
+                                  text.Source(),
+                                  args.HtmlFile.has_value(),
+                                  args.Stats,
+                                  args.MaxBytes};
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
@@ -64,6 +68,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
         failed += batch.Failed;
         overLimit += batch.OverLimit;
         progress.Advance(batch.Rows.RowCount());
+        if (!batch.Fatal.empty()) throw TInputError(batch.Fatal);
     };
     try {
         RunOrderedPipeline(stages, workers, 2 * static_cast<std::size_t>(workers) + 2);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/cli_errors.h"
+#include "cli/table_columns.h"
 #include "cli/utf8.h"
 
 namespace cli {
@@ -170,8 +171,10 @@ bool TTableReader::ParseQuotedCell(TRowBlock& block, std::size_t& p) {
     return true;
 }
 
+// The header is checked here; the rows' cells are checked by the workers,
+// a whole batch at a time (TRowBlock::FindMalformedCell).
 void TTableReader::EndCell(TRowBlock& block) {
-    if (text_.NeedsUtf8Check()) {
+    if (row_ == 1 && text_.NeedsUtf8Check()) {
         const std::string_view cell = block.OpenCell();
         const std::size_t bad = FindInvalidUtf8(cell);
         if (bad != std::string_view::npos) {
@@ -183,9 +186,7 @@ void TTableReader::EndCell(TRowBlock& block) {
 }
 
 void TTableReader::FailAt(std::size_t column, const std::string& problem) const {
-    std::string place = "строка " + std::to_string(row_) + ", столбец " + std::to_string(column);
-    if (column <= header_.size()) place += " «" + header_[column - 1] + "»";
-    throw TInputError(place + ": " + problem);
+    throw TInputError(CellPlace(row_, column, header_) + ": " + problem);
 }
 
 }  // namespace cli

@@ -33,7 +33,8 @@ public:
     // Fills `block` with the next rows until it holds `maxBytes` of cell text
     // or `maxRows` rows, or the table ends. False when there was no row left.
     // Throws TInputError, naming the row and column, for a quote that is never
-    // closed, text after a closing quote, or text that is not well formed.
+    // closed or text after a closing quote. Whether the rows' text is well
+    // formed is left to the caller (the header's is checked here).
     bool ReadRows(TRowBlock& block, std::size_t maxBytes, std::size_t maxRows);
 
 private:

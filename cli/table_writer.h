@@ -18,6 +18,8 @@ public:
     void EndRow(std::string& out) const { out.append(lineEnd_); }
 
 private:
+    bool NeedsQuotes(std::string_view cell) const;
+
     char separator_;
     std::string lineEnd_;
     std::array<bool, 256> needsQuotes_{};

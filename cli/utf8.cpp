@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define LORVANE_CLI_SSE2 1
+#endif
+
 namespace cli {
 
 namespace {
@@ -40,22 +45,48 @@ char32_t DecodeSequence(const unsigned char* s, std::size_t length) {
 
 }  // namespace
 
+#if LORVANE_CLI_SSE2
+// Sixteen bytes at a time while they are ASCII, two-byte letters (Cyrillic
+// among them) or both: such a block is well formed exactly when its
+// continuation bytes are the ones just after its lead bytes. A lead byte in
+// the last place belongs with the next block, which then starts there.
+// Returns where the first block that is anything else begins.
+std::size_t SkipOneAndTwoByteText(const unsigned char* s, std::size_t i, std::size_t n) {
+    const __m128i belowLead = _mm_set1_epi8(-63);  // C1 as a signed byte
+    const __m128i aboveLead = _mm_set1_epi8(-32);  // E0
+    const __m128i belowCont = _mm_set1_epi8(-64);  // C0
+    while (i + 16 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(x));
+        if (high == 0) {
+            i += 16;
+            continue;
+        }
+        const auto cont = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(x, belowCont)));
+        const auto lead = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(x, belowLead), _mm_cmplt_epi8(x, aboveLead))));
+        if ((high & ~(cont | lead)) != 0 || cont != ((lead << 1) & 0xFFFFu)) break;
+        i += (lead & 0x8000u) ? 15 : 16;
+    }
+    return i;
+}
+#endif
+
 std::size_t FindInvalidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
-        // Plain ASCII, eight bytes at a time.
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if (word & 0x8080808080808080ull) break;
-            i += 8;
+#if LORVANE_CLI_SSE2
+        i = SkipOneAndTwoByteText(s, i, n);
+#endif
+        // What the fast path left: one sequence at a time, up to the next
+        // sixteen bytes, then the fast path again.
+        for (const std::size_t stop = i + 16; i < n && i < stop;) {
+            const std::size_t length = SequenceLength(s, i, n);
+            if (length == 0) return i;
+            i += length;
         }
-        if (i >= n) break;
-        const std::size_t length = SequenceLength(s, i, n);
-        if (length == 0) return i;
-        i += length;
     }
     return std::string_view::npos;
 }
