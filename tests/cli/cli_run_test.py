@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """lorvane-cli from outside, as a shell or a script runs it: exit statuses,
 what goes to standard output and error, output files replaced only by a
-finished run, standard input, Cyrillic arguments and file names, and output
-redirected to a file. The same cases run the native program and the Windows
+finished run, standard input, Cyrillic arguments and file names, output
+redirected to a file and output to a terminal. The same cases run the native program and the Windows
 one under Wine.
 
 usage: cli_run_test.py LORVANE_CLI [EMULATOR]
 """
 
 import os
+import pty
 import shutil
 import subprocess
 import sys
@@ -141,6 +142,36 @@ def check_redirected_output(program):
     return [] if data == expected else [f"redirected output {data!r}, expected {expected!r}"]
 
 
+def check_console_output(program):
+    """On a terminal (on Windows a console, written as UTF-16) Cyrillic shows as
+    Cyrillic, on standard output and error alike."""
+    with tempfile.TemporaryDirectory() as folder:
+        lay_out(folder, {"d.txt": "$имя идёт"})
+        leader, follower = pty.openpty()
+        try:
+            subprocess.run(program + ["-v", "$имя=Ёжик", "-v", "пусто=", "d.txt"], cwd=folder, stdin=subprocess.DEVNULL,
+                           stdout=follower, stderr=follower, env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=120,
+                           check=False)
+            subprocess.run(program + ["-v", "$имя=Ёжик", "d.txt"], cwd=folder, stdin=subprocess.DEVNULL,
+                           stdout=follower, stderr=follower, env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=120,
+                           check=False)
+            os.close(follower)
+            shown = b""
+            while True:
+                try:
+                    piece = os.read(leader, 65536)
+                except OSError:  # the terminal closed
+                    break
+                if not piece:
+                    break
+                shown += piece
+        finally:
+            os.close(leader)
+    text = shown.decode("utf-8", "replace")
+    expected = ["аргумент 4 «пусто=»: Значение переменной не может быть пустым!", "Ёжик идёт"]
+    return [f"terminal shows {text!r}, not {piece!r}" for piece in expected if piece not in text]
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         raise SystemExit(__doc__)
@@ -159,9 +190,10 @@ def main():
         problems += check_case(program, case)
     problems += check_output_file(program)
     problems += check_redirected_output(program)
+    problems += check_console_output(program)
     for problem in problems:
         print("FAIL:", problem)
-    print(f"{len(CASES) + 2} checks, {len(problems)} problems")
+    print(f"{len(CASES) + 3} checks, {len(problems)} problems")
     return 1 if problems else 0
 
 
