@@ -21,8 +21,15 @@ std::string ReasonFromErrno(int code) {
             return "нет места на диске";
         case EROFS:
             return "диск только для чтения";
-        default:
+        default: {
+#if defined(_MSC_VER)
+            char text[256];
+            strerror_s(text, sizeof text, code);  // MSVC deprecates std::strerror
+            return text;
+#else
             return std::strerror(code);
+#endif
+        }
     }
 }
 
