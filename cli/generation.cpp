@@ -7,7 +7,11 @@ namespace cli {
 
 TGenerated GenerateFromText(std::string_view text, const descr::TVariableList& variables, descr::TDescrOptions options,
                             bool measureSaving) {
-    const auto lines = descr::SplitDescrText(text);
+    return GenerateFromLines(descr::SplitDescrText(text), variables, options, measureSaving);
+}
+
+TGenerated GenerateFromLines(std::span<const std::string_view> lines, const descr::TVariableList& variables,
+                             descr::TDescrOptions options, bool measureSaving) {
     TGenerated generated{descr::GenerateDescription(lines, variables, options)};
     if (measureSaving && generated.Result.Ok()) {
         descr::TDescrOptions other = options;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "descr/description_generator.h"
@@ -20,5 +21,8 @@ struct TGenerated {
 // saving generates a second time with the other swap setting.
 TGenerated GenerateFromText(std::string_view text, const descr::TVariableList& variables, descr::TDescrOptions options,
                             bool measureSaving);
+// The same for lines already split.
+TGenerated GenerateFromLines(std::span<const std::string_view> lines, const descr::TVariableList& variables,
+                             descr::TDescrOptions options, bool measureSaving);
 
 }  // namespace cli

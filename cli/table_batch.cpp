@@ -38,8 +38,9 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
         }
     }
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    const std::vector<TRowOutcome> outcomes = generator.GenerateRows(rows, rowCount);
     for (std::size_t row = 0; row < rowCount; ++row) {
-        const TRowOutcome outcome = generator.Generate(rows, row);
+        const TRowOutcome& outcome = outcomes[row];
         const bool over = outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes;
         std::string label;
         if (labelled || !outcome.Ok()) label = RowLabel(rows, row, settings.Columns);

@@ -12,8 +12,8 @@ using namespace cli;
 TEST(ParseCliArgs, EntriesKeepTheirOrderAndPlaces) {
     const auto args = ParseCliArgs({"-v", "a=1", "--vars", "v.txt", "--var=-b=2", "--var", "c=3", "-nx", "d.txt"});
     ASSERT_EQ(args.Entries.size(), 4u);
-    const std::vector<std::pair<std::string, bool>> expected = {{"a=1", false}, {"v.txt", true}, {"-b=2", false},
-                                                                {"c=3", false}};
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"a=1", false}, {"v.txt", true}, {"-b=2", false}, {"c=3", false}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(args.Entries[i].Text, expected[i].first);
         EXPECT_EQ(args.Entries[i].FromFile, expected[i].second);
@@ -28,8 +28,8 @@ TEST(ParseCliArgs, EntriesKeepTheirOrderAndPlaces) {
 
 TEST(ParseCliArgs, TableOptions) {
     const auto args = ParseCliArgs({"--table", "t.csv", "--key", "id", "--key=lvl", "--text-column", "описание",
-                                    "--sep", "tab", "--encoding=cp1251", "-o", "out.csv", "--html", "p.html",
-                                    "--stats", "--max-bytes", "255", "--line-tags"});
+                                    "--sep", "tab", "--encoding=cp1251", "-o", "out.csv", "--html", "p.html", "--stats",
+                                    "--max-bytes", "255", "--line-tags"});
     EXPECT_EQ(*args.TableFile, "t.csv");
     EXPECT_EQ(args.KeyColumns, (std::vector<std::string>{"id", "lvl"}));
     EXPECT_EQ(args.TextColumn, "описание");

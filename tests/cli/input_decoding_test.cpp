@@ -73,8 +73,9 @@ TEST(ReadWholeText, BrokenTextNamesLineCharacterAndRemedy) {
         std::string_view message;
     };
     const Case cases[] = {
-        {"Первая\r\nвто\xE0\xF0ая", "d.txt, строка 2, символ 4: текст не в кодировке UTF-8. Если файл сохранён в "
-                                    "Windows-1251, укажите --encoding cp1251."},
+        {"Первая\r\nвто\xE0\xF0ая",
+         "d.txt, строка 2, символ 4: текст не в кодировке UTF-8. Если файл сохранён в "
+         "Windows-1251, укажите --encoding cp1251."},
         {"a\rb\n\xFF", "d.txt, строка 3, символ 1: текст не в кодировке UTF-8."},
         {Utf16Le(std::u16string(u"ab\n") + char16_t(0xDC00)), "d.txt, строка 2, символ 1: текст UTF-16 повреждён"},
         {Utf16Le(u"ab") + "\x41", "d.txt, строка 1, символ 3: текст UTF-16 повреждён"},

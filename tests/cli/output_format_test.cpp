@@ -50,8 +50,9 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
         {"a|nb", "a<br>b"},
         {"|cffff0000Огонь|r!", "<span class=\"c\" style=\"color:#ff0000\">Огонь</span>!"},
         {"|c80ABcdEFx", "<span class=\"c\" style=\"color:#ABcdEF\">x</span>"},  // closed at the end
-        {"|cff00ff00a|cff0000ffb|r", "<span class=\"c\" style=\"color:#00ff00\">a</span>"
-                                     "<span class=\"c\" style=\"color:#0000ff\">b</span>"},
+        {"|cff00ff00a|cff0000ffb|r",
+         "<span class=\"c\" style=\"color:#00ff00\">a</span>"
+         "<span class=\"c\" style=\"color:#0000ff\">b</span>"},
         {"|r|z|cGGGGGGGG|c123", "|z|cGGGGGGGG|c123"},  // no colour open; not tags
         {"x|", "x|"},
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},

@@ -34,18 +34,24 @@ int RunCli(const TCliArgs& args) {
 
 TEST(RunSingle, ByteForByteWhatTheCoreGives) {
     struct Case {
-        std::string file;     // as stored
-        std::string text;     // what the description box would hold
+        std::string file;  // as stored
+        std::string text;  // what the description box would hold
         std::vector<std::string> entries;
         descr::TDescrOptions options;
     };
     const Case cases[] = {
         {"", "", {}, {}},
         {"one line\n", "one line\n", {}, {.ReplaceToN = true}},
-        {"\xEF\xBB\xBF" "a\r\nb\rc\n\n", "a\r\nb\rc\n\n", {}, {.ReplaceToN = true}},
+        {"\xEF\xBB\xBF"
+         "a\r\nb\rc\n\n",
+         "a\r\nb\rc\n\n",
+         {},
+         {.ReplaceToN = true}},
         {"a\r\nb", "a\r\nb", {}, {}},
-        {"Сила $str, ловкость $agi.\r\nРыцарь", "Сила $str, ловкость $agi.\r\nРыцарь",
-         {"$str=10", "$agi=x=y", "n=N"}, {.ReplaceToN = true, .ExtendDescr = true}},
+        {"Сила $str, ловкость $agi.\r\nРыцарь",
+         "Сила $str, ловкость $agi.\r\nРыцарь",
+         {"$str=10", "$agi=x=y", "n=N"},
+         {.ReplaceToN = true, .ExtendDescr = true}},
         {"x x", "x x", {"x=xx", "xx=y"}, {}},
     };
     for (const auto& c : cases) {
@@ -137,8 +143,9 @@ TEST(RunTable, BrokenTextLeavesTheOldOutputAndNoTemporaryFile) {
         RunCli(args);
         FAIL() << "no failure";
     } catch (const TInputError& error) {
-        EXPECT_EQ(std::string(error.what()), "строка 20002, столбец 2 «text», символ 1: текст не в кодировке UTF-8. "
-                                             "Если файл сохранён в Windows-1251, укажите --encoding cp1251.");
+        EXPECT_EQ(std::string(error.what()),
+                  "строка 20002, столбец 2 «text», символ 1: текст не в кодировке UTF-8. "
+                  "Если файл сохранён в Windows-1251, укажите --encoding cp1251.");
     }
     EXPECT_EQ(dir.Read("out.txt"), "old");
     EXPECT_EQ(dir.FileCount(), 2u);

@@ -62,14 +62,26 @@ TEST(TableReader, WhatSpreadsheetsWrite) {
          ';',
          "\r\n"},
         {"quoted header cells count no separators inside",
-         "\"a,b\";c;d\n1;2;3\n", {}, {{"a,b", "c", "d"}, {"1", "2", "3"}}, ';', "\n"},
+         "\"a,b\";c;d\n1;2;3\n",
+         {},
+         {{"a,b", "c", "d"}, {"1", "2", "3"}},
+         ';',
+         "\n"},
         {"empty cells and an empty quoted cell", "a;b;c\n;\"\";\n", {}, {{"a", "b", "c"}, {"", "", ""}}, ';', "\n"},
-        {"ragged rows come as they are", "a;b;c\n1\n1;2;3;4\n", {}, {{"a", "b", "c"}, {"1"}, {"1", "2", "3", "4"}},
-         ';', "\n"},
+        {"ragged rows come as they are",
+         "a;b;c\n1\n1;2;3;4\n",
+         {},
+         {{"a", "b", "c"}, {"1"}, {"1", "2", "3", "4"}},
+         ';',
+         "\n"},
         {"a blank line is a row", "a;b\n\n1;2\n", {}, {{"a", "b"}, {""}, {"1", "2"}}, ';', "\n"},
         {"spaces are kept", "a; b \n x ;\" y \"\n", {}, {{"a", " b "}, {" x ", " y "}}, ';', "\n"},
-        {"a quote inside an unquoted cell is a quote", "a;b\n5\" shell;x\n", {}, {{"a", "b"}, {"5\" shell", "x"}},
-         ';', "\n"},
+        {"a quote inside an unquoted cell is a quote",
+         "a;b\n5\" shell;x\n",
+         {},
+         {{"a", "b"}, {"5\" shell", "x"}},
+         ';',
+         "\n"},
         {"given separator", "a,b;c\n1,2;3\n", ';', {{"a,b", "c"}, {"1,2", "3"}}, ';', "\n"},
         {"one column: nothing splits a row", "text\nодин, два; три\n", {}, {{"text"}, {"один, два; три"}}, ';', "\n"},
         {"byte-order mark", "\xEF\xBB\xBFid;text\r\n1;2\r\n", {}, {{"id", "text"}, {"1", "2"}}, ';', "\r\n"},
@@ -90,7 +102,10 @@ TEST(TableReader, RowsAreNumberedAsASpreadsheetShowsThem) {
 }
 
 TEST(TableReader, OtherEncodings) {
-    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("i\0d\0;\0\x42\x04\n\0" "1\0;\0\x16\x04", 16);
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string(
+                                                               "i\0d\0;\0\x42\x04\n\0"
+                                                               "1\0;\0\x16\x04",
+                                                               16);
     EXPECT_EQ(ReadTable(utf16, {}, 3).Rows, (TRows{{"id", "т"}, {"1", "Ж"}}));
     EXPECT_EQ(ReadTable("id;text\n1;\xCF\xF0\xE8\xE2\xE5\xF2\n", {}, 1, TDeclaredEncoding::Cp1251).Rows,
               (TRows{{"id", "text"}, {"1", "Привет"}}));

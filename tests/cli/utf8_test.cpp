@@ -21,14 +21,14 @@ TEST(FindInvalidUtf8, NamesTheFirstByteThatBreaks) {
         {"", npos},
         {"plain ascii", npos},
         {cyrillic + cyrillic + cyrillic, npos},
-        {"€ 𝄞 中", npos},                             // 3- and 4-byte letters
-        {"ab\xC0\xAF", 2},                           // overlong "/"
-        {"\xE0\x80\xAF", 0},                         // overlong, three bytes
-        {"x\xED\xA0\x80y", 1},                       // a surrogate
-        {"\xF4\x90\x80\x80", 0},                     // past U+10FFFF
-        {"\xD0", 0},                                 // cut short at the end
-        {"\xD0x", 0},                                // lead byte without its continuation
-        {"\x80", 0},                                 // a continuation with no lead
+        {"€ 𝄞 中", npos},         // 3- and 4-byte letters
+        {"ab\xC0\xAF", 2},        // overlong "/"
+        {"\xE0\x80\xAF", 0},      // overlong, three bytes
+        {"x\xED\xA0\x80y", 1},    // a surrogate
+        {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\xD0", 0},              // cut short at the end
+        {"\xD0x", 0},             // lead byte without its continuation
+        {"\x80", 0},              // a continuation with no lead
         {cyrillic + cyrillic + "\xFF", 2 * cyrillic.size()},
         {std::string(15, 'a') + "\xD0\x9F" + std::string(20, 'b'), npos},  // a letter across two blocks
         {std::string(15, 'a') + "\xD0" + std::string(20, 'b'), 15},
@@ -45,9 +45,13 @@ TEST(Utf16, RoundTripsAndKeepsLoneSurrogatesFindable) {
     EXPECT_EQ(Utf16FromUtf8("Огонь 🔥 fire"), text);
 
     const std::string lone = Utf8FromUtf16(std::u16string(u"a") + char16_t(0xD800) + u"b");
-    EXPECT_EQ(lone, "a\xED\xA0\x80" "b");
+    EXPECT_EQ(lone,
+              "a\xED\xA0\x80"
+              "b");
     EXPECT_EQ(FindInvalidUtf8(lone), 1u);
-    EXPECT_EQ(Utf16FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(Utf16FromUtf8("a\xFF"
+                            "b"),
+              u"a\uFFFDb");
 }
 
 TEST(Utf8, IncompleteTailAndCharacterCount) {

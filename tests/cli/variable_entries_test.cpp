@@ -20,8 +20,8 @@ TEST(CheckEntry, TheWindowsThreeMessages) {
     };
     const Case cases[] = {
         {"hp=10", std::nullopt},
-        {"  =x", std::nullopt},     // spaces are a name
-        {"a=b=c", std::nullopt},    // split at the first "="
+        {"  =x", std::nullopt},   // spaces are a name
+        {"a=b=c", std::nullopt},  // split at the first "="
         {"=a=b", descr::kMsgNameEmpty},
         {"hp=", descr::kMsgValueEmpty},
         {"hp", descr::kMsgValueEmpty},  // no "=": a name with no value
@@ -33,7 +33,9 @@ TEST(CheckEntry, TheWindowsThreeMessages) {
 
 TEST(CollectEntries, InCommandLineOrder) {
     TTempDir dir;
-    const std::string vars = dir.Write("vars.txt", "\xEF\xBB\xBF" "b=2\r\n\r\nc=3\r");
+    const std::string vars = dir.Write("vars.txt",
+                                       "\xEF\xBB\xBF"
+                                       "b=2\r\n\r\nc=3\r");
     const auto entries =
         CollectEntries({{false, "a=1", 2}, {true, vars, 4}, {false, "d=4", 6}}, TDeclaredEncoding::Utf8);
     ASSERT_EQ(entries.Count(), 4u);
@@ -50,9 +52,13 @@ TEST(CollectEntries, EveryRefusalWithItsPlace) {
         CollectEntries({{false, "hp", 2}, {true, vars, 4}}, TDeclaredEncoding::Utf8);
         FAIL() << "accepted";
     } catch (const TInputError& error) {
-        const std::string expected = "аргумент 2 «hp»: Значение переменной не может быть пустым!\n"
-                                     "«" + vars + "», строка 2: Имя переменной не может быть пустым!\n"
-                                     "«" + vars + "», строка 3: Значение переменной не может быть пустым!";
+        const std::string expected =
+            "аргумент 2 «hp»: Значение переменной не может быть пустым!\n"
+            "«" +
+            vars +
+            "», строка 2: Имя переменной не может быть пустым!\n"
+            "«" +
+            vars + "», строка 3: Значение переменной не может быть пустым!";
         EXPECT_EQ(error.what(), expected);
     }
 }
