@@ -3,6 +3,7 @@
 #include "cli/row_generator.h"
 
 #include <string_view>
+#include <utility>
 
 #include "cli/generation.h"
 #include "cli/result_stats.h"
@@ -112,10 +113,10 @@ bool TRowGenerator::ApplyCommandLineEntriesTogether(std::vector<TRowWork>& work,
 void TRowGenerator::FinishRow(TRowWork& work, TRowOutcome& outcome) const {
     const descr::TVariableList rowEntries(std::move(work.Entries));
     const std::string_view line = work.Text;
-    const TGenerated generated =
+    TGenerated generated =
         GenerateFromLines({&line, 1}, rowEntries, {.ExtendDescr = options_.ExtendDescr}, measureSaving_);
     if (generated.Result.Ok()) {
-        outcome.Result = generated.Result.Text;
+        outcome.Result = std::move(generated.Result.Text);
         outcome.LookAlikeSaving = generated.LookAlikeSaving;
     } else {
         outcome.Problem = generated.Result.Error;
@@ -124,10 +125,10 @@ void TRowGenerator::FinishRow(TRowWork& work, TRowOutcome& outcome) const {
 
 void TRowGenerator::GenerateAlone(const TRowBlock& block, std::size_t row, TRowWork& work, TRowOutcome& outcome) {
     for (auto& entry : work.Entries) entries_.Add(std::move(entry));
-    const auto generated = GenerateFromText(block.Cell(row, columns_.Text), entries_, options_, measureSaving_);
+    auto generated = GenerateFromText(block.Cell(row, columns_.Text), entries_, options_, measureSaving_);
     while (entries_.Count() > commandLineCount_) entries_.Delete(entries_.Count() - 1);
     if (generated.Result.Ok()) {
-        outcome.Result = generated.Result.Text;
+        outcome.Result = std::move(generated.Result.Text);
         outcome.LookAlikeSaving = generated.LookAlikeSaving;
     } else {
         outcome.Problem = generated.Result.Error;
