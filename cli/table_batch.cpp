@@ -19,6 +19,36 @@ std::string TableHeader(const TTableSettings& settings) {
     return header;
 }
 
+namespace {
+
+// How many of the batch's rows are well-formed text: all of them, or those
+// before the first faulty cell, which then ends the run.
+std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
+    const TRowBlock& rows = batch.Rows;
+    if (!settings.CheckUtf8) return rows.RowCount();
+    const auto bad = rows.FindMalformedCell();
+    if (!bad) return rows.RowCount();
+    const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
+    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
+                  std::to_string(CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
+                  InvalidTextMessage(settings.Source);
+    return bad->Row;
+}
+
+void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
+                    const TTableSettings& settings) {
+    bool first = true;
+    for (const std::size_t column : settings.Columns.Output) {
+        settings.Writer.AppendCell(out, rows.Cell(row, column), first);
+        first = false;
+    }
+    settings.Writer.AppendCell(out, outcome.Result, first);
+    settings.Writer.AppendCell(out, outcome.Ok() ? std::to_string(outcome.Result.size()) : "", false);
+    settings.Writer.EndRow(out);
+}
+
+}  // namespace
+
 void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSettings& settings) {
     batch.Table.clear();
     batch.Preview.clear();
@@ -27,33 +57,13 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
     batch.Failed = batch.OverLimit = 0;
     batch.Fatal.clear();
     const TRowBlock& rows = batch.Rows;
-    std::size_t rowCount = rows.RowCount();
-    if (settings.CheckUtf8) {
-        if (const auto bad = rows.FindMalformedCell()) {
-            rowCount = bad->Row;
-            const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
-            batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
-                          std::to_string(CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
-                          InvalidTextMessage(settings.Source);
-        }
-    }
-    const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    const std::size_t rowCount = CheckText(batch, settings);
     const std::vector<TRowOutcome> outcomes = generator.GenerateRows(rows, rowCount);
+    const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
     for (std::size_t row = 0; row < rowCount; ++row) {
         const TRowOutcome& outcome = outcomes[row];
-        const bool over = outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes;
-        std::string label;
-        if (labelled || !outcome.Ok()) label = RowLabel(rows, row, settings.Columns);
-
-        bool first = true;
-        for (const std::size_t column : settings.Columns.Output) {
-            settings.Writer.AppendCell(batch.Table, rows.Cell(row, column), first);
-            first = false;
-        }
-        settings.Writer.AppendCell(batch.Table, outcome.Result, first);
-        settings.Writer.AppendCell(batch.Table, outcome.Ok() ? std::to_string(outcome.Result.size()) : "", false);
-        settings.Writer.EndRow(batch.Table);
-
+        AppendTableRow(batch.Table, rows, row, outcome, settings);
+        const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
             ++batch.Failed;
             batch.Stats.AddFailure();
@@ -61,7 +71,7 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
         } else if (settings.Stats) {
             batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
         }
-        if (over) {
+        if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
             ++batch.OverLimit;
             batch.Messages +=
                 "lorvane-cli: " + OverLimitMessage(label, outcome.Result.size(), *settings.MaxBytes) + "\n";
