@@ -30,7 +30,9 @@ cpython_ms=()
 echo "== $runs runs each, taking turns; CPython $("$python" -c 'import platform; print(platform.python_version())')"
 for run in $(seq "$runs"); do
     start=$(now)
-    "$cli" --table "$work/table.csv" --key id --vars "$work/vars.txt" -n -x -o "$work/lorvane.csv"
+    # Both write the table as plain writes: -o would add the flush to disk
+    # that makes its replacing of the file safe, which CPython's open() does not.
+    "$cli" --table "$work/table.csv" --key id --vars "$work/vars.txt" -n -x >"$work/lorvane.csv"
     middle=$(now)
     "$python" "$root/bench/cpython_table.py" "$work/table.csv" "$work/vars.txt" "$work/cpython.csv"
     end=$(now)

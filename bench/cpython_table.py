@@ -5,7 +5,7 @@ variables, and swaps the look-alike letters.
 usage: python3 cpython_table.py <table.csv> <vars.txt> <out.csv>
 
 Does what `lorvane-cli --table <table.csv> --key id --vars <vars.txt> -n -x
--o <out.csv>` does with the benchmark's table: a UTF-8 table with a byte-order
+> <out.csv>` does with the benchmark's table: a UTF-8 table with a byte-order
 mark and ";" between cells; the result and its UTF-8 length appended to each row.
 The look-alikes are swapped with str.replace, letter by letter: on Cyrillic
 text that is far quicker in CPython than str.translate.
