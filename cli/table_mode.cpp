@@ -18,9 +18,11 @@ namespace cli {
 
 namespace {
 
-// A batch is big enough that handing it between threads costs little, and
-// small enough that all batches in flight stay within a few tens of MiB.
-constexpr std::size_t kBatchBytes = 256 * 1024;
+// A batch is big enough that handing it between threads and setting the
+// command line's entries up once for all its rows cost little, and small
+// enough that its text, copied once for each entry that applies, stays in the
+// processor's cache; all batches in flight take a few MiB.
+constexpr std::size_t kBatchBytes = 128 * 1024;
 constexpr std::size_t kBatchRows = 2048;
 
 unsigned WorkerCount() {
