@@ -8,7 +8,7 @@ LORVANE_BUILD="${LORVANE_BUILD:-$LORVANE_ROOT/build}"
 LORVANE_PACKAGES=(
     cmake make g++ googletest libgtest-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine64 wine fonts-wine fonts-liberation xvfb xdotool xclip x11-utils imagemagick python3
+    wine64 wine fonts-wine fonts-liberation xvfb xdotool xclip x11-utils imagemagick python3 chromium
 )
 
 say() { printf '\n== %s\n' "$*"; }

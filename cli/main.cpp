@@ -1,0 +1,68 @@
+// lorvane-cli: the description generator from the command line, for one
+// description or a whole table. Messages go to standard error, each line
+// starting with the program's name; the exit status says how the run ended.
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "cli/cli_args.h"
+#include "cli/cli_errors.h"
+#include "cli/platform.h"
+#include "cli/run_modes.h"
+#include "cli/variable_entries.h"
+
+namespace {
+
+void Complain(std::string_view message) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        lines += "lorvane-cli: " + std::string(message.substr(start, end - start)) + "\n";
+        start = end + 1;
+    }
+    cli::platform::WriteStream(cli::platform::TStream::Err, lines);
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    using namespace cli;
+    const TCliArgs args = ParseCliArgs(arguments);
+    if (args.Help) {
+        platform::WriteStream(platform::TStream::Out, HelpText());
+        return kExitSuccess;
+    }
+    if (args.Version) {
+        platform::WriteStream(platform::TStream::Out, "lorvane-cli " LORVANE_VERSION "\n");
+        return kExitSuccess;
+    }
+    const descr::TVariableList entries = CollectEntries(args.Entries, args.Encoding);
+    return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace cli;
+    int status = kExitInputError;
+    try {
+        platform::PrepareStandardStreams();
+        status = Run(platform::Utf8Arguments(argc, argv));
+    } catch (const TUsageError& error) {
+        Complain(error.what());
+        platform::WriteStream(platform::TStream::Err, UsageText());
+        status = kExitUsage;
+    } catch (const TInputError& error) {
+        Complain(error.what());
+    } catch (const std::bad_alloc&) {
+        Complain("не хватило памяти.");
+    } catch (const std::exception& error) {
+        Complain(std::string("непредвиденная ошибка: ") + error.what());
+    }
+    try {
+        platform::FlushStream(platform::TStream::Out);
+    } catch (const std::exception& error) {
+        Complain(error.what());
+        status = kExitInputError;
+    }
+    return status;
+}

@@ -1,0 +1,47 @@
+// One description from a file or standard input to one line of output.
+#include <string>
+
+#include "cli/cli_errors.h"
+#include "cli/file_io.h"
+#include "cli/generation.h"
+#include "cli/html_preview.h"
+#include "cli/platform.h"
+#include "cli/result_stats.h"
+#include "cli/run_modes.h"
+
+namespace cli {
+
+int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
+    const auto source = OpenInput(args.InputFile);
+    const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
+    const TGenerated generated = GenerateFromText(text, entries, args.Options, args.Stats);
+    if (!generated.Result.Ok()) throw TInputError(std::string(generated.Result.Error));
+    const std::string& result = generated.Result.Text;
+
+    const auto output = OpenOutput(args.OutputFile.value_or("-"));
+    output->Write(result);
+    output->Write("\n");
+    if (args.HtmlFile) {
+        const auto preview = OpenOutput(*args.HtmlFile);
+        std::string page = PreviewPageStart(args.MaxBytes);
+        AppendPreviewItem(page, {"", result, ""}, args.MaxBytes);
+        page += PreviewPageEnd();
+        preview->Write(page);
+        preview->Commit();
+    }
+    output->Commit();
+
+    if (args.Stats) {
+        TResultStats stats;
+        stats.Add("", result, generated.LookAlikeSaving);
+        platform::WriteStream(platform::TStream::Err, stats.Report(false, args.Options.ExtendDescr));
+    }
+    if (args.MaxBytes && result.size() > *args.MaxBytes) {
+        platform::WriteStream(platform::TStream::Err,
+                              "lorvane-cli: " + OverLimitMessage("", result.size(), *args.MaxBytes) + "\n");
+        return kExitOverLimit;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace cli

@@ -1,0 +1,85 @@
+// Generating a batch of rows and formatting what it gives.
+#include "cli/table_batch.h"
+
+#include "cli/html_preview.h"
+#include "cli/utf8.h"
+
+namespace cli {
+
+std::string TableHeader(const TTableSettings& settings) {
+    std::string header;
+    bool first = true;
+    for (const std::size_t column : settings.Columns.Output) {
+        settings.Writer.AppendCell(header, settings.Columns.Names[column], first);
+        first = false;
+    }
+    settings.Writer.AppendCell(header, "result", first);
+    settings.Writer.AppendCell(header, "bytes", false);
+    settings.Writer.EndRow(header);
+    return header;
+}
+
+namespace {
+
+// How many of the batch's rows are well-formed text: all of them, or those
+// before the first faulty cell, which then ends the run.
+std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
+    const TRowBlock& rows = batch.Rows;
+    if (!settings.CheckUtf8) return rows.RowCount();
+    const auto bad = rows.FindMalformedCell();
+    if (!bad) return rows.RowCount();
+    const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
+    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
+                  std::to_string(CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
+                  InvalidTextMessage(settings.Source);
+    return bad->Row;
+}
+
+void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
+                    const TTableSettings& settings) {
+    bool first = true;
+    for (const std::size_t column : settings.Columns.Output) {
+        settings.Writer.AppendCell(out, rows.Cell(row, column), first);
+        first = false;
+    }
+    settings.Writer.AppendCell(out, outcome.Result, first);
+    settings.Writer.AppendCell(out, outcome.Ok() ? std::to_string(outcome.Result.size()) : "", false);
+    settings.Writer.EndRow(out);
+}
+
+}  // namespace
+
+void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSettings& settings) {
+    batch.Table.clear();
+    batch.Preview.clear();
+    batch.Messages.clear();
+    batch.Stats = {};
+    batch.Failed = batch.OverLimit = 0;
+    batch.Fatal.clear();
+    const TRowBlock& rows = batch.Rows;
+    const std::size_t rowCount = CheckText(batch, settings);
+    const std::vector<TRowOutcome> outcomes = generator.GenerateRows(rows, rowCount);
+    const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        const TRowOutcome& outcome = outcomes[row];
+        AppendTableRow(batch.Table, rows, row, outcome, settings);
+        const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
+        if (!outcome.Ok()) {
+            ++batch.Failed;
+            batch.Stats.AddFailure();
+            batch.Messages += "lorvane-cli: " + label + ": " + outcome.Problem + "\n";
+        } else if (settings.Stats) {
+            batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
+        }
+        if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
+            ++batch.OverLimit;
+            batch.Messages +=
+                "lorvane-cli: " + OverLimitMessage(label, outcome.Result.size(), *settings.MaxBytes) + "\n";
+        }
+        if (settings.Preview) {
+            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem}, settings.MaxBytes);
+        }
+    }
+}
+
+}  // namespace cli

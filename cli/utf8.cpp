@@ -1,0 +1,162 @@
+// UTF-8 checks and the conversions to and from UTF-16.
+#include "cli/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define LORVANE_CLI_SSE2 1
+#endif
+
+namespace cli {
+
+namespace {
+
+// Length of the well-formed sequence that starts at `s[i]`, or 0.
+std::size_t SequenceLength(const unsigned char* s, std::size_t i, std::size_t n) {
+    const unsigned lead = s[i];
+    auto trail = [&](std::size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
+        return i + k < n && s[i + k] >= low && s[i + k] <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return trail(1) ? 2 : 0;
+    if (lead == 0xE0) return trail(1, 0xA0) && trail(2) ? 3 : 0;
+    if (lead == 0xED) return trail(1, 0x80, 0x9F) && trail(2) ? 3 : 0;  // no surrogates
+    if (lead >= 0xE1 && lead <= 0xEF) return trail(1) && trail(2) ? 3 : 0;
+    if (lead == 0xF0) return trail(1, 0x90) && trail(2) && trail(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return trail(1) && trail(2) && trail(3) ? 4 : 0;
+    if (lead == 0xF4) return trail(1, 0x80, 0x8F) && trail(2) && trail(3) ? 4 : 0;
+    return 0;
+}
+
+char32_t DecodeSequence(const unsigned char* s, std::size_t length) {
+    switch (length) {
+        case 1:
+            return s[0];
+        case 2:
+            return ((s[0] & 0x1Fu) << 6) | (s[1] & 0x3Fu);
+        case 3:
+            return ((s[0] & 0x0Fu) << 12) | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu);
+        default:
+            return ((s[0] & 0x07u) << 18) | ((s[1] & 0x3Fu) << 12) | ((s[2] & 0x3Fu) << 6) | (s[3] & 0x3Fu);
+    }
+}
+
+}  // namespace
+
+#if LORVANE_CLI_SSE2
+// Sixteen bytes at a time while they are ASCII, two-byte letters (Cyrillic
+// among them) or both: such a block is well formed exactly when its
+// continuation bytes are the ones just after its lead bytes. A lead byte in
+// the last place belongs with the next block, which then starts there.
+// Returns where the first block that is anything else begins.
+std::size_t SkipOneAndTwoByteText(const unsigned char* s, std::size_t i, std::size_t n) {
+    const __m128i belowLead = _mm_set1_epi8(-63);  // C1 as a signed byte
+    const __m128i aboveLead = _mm_set1_epi8(-32);  // E0
+    const __m128i belowCont = _mm_set1_epi8(-64);  // C0
+    while (i + 16 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(x));
+        if (high == 0) {
+            i += 16;
+            continue;
+        }
+        const auto cont = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(x, belowCont)));
+        const auto lead = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(x, belowLead), _mm_cmplt_epi8(x, aboveLead))));
+        if ((high & ~(cont | lead)) != 0 || cont != ((lead << 1) & 0xFFFFu)) break;
+        i += (lead & 0x8000u) ? 15 : 16;
+    }
+    return i;
+}
+#endif
+
+std::size_t FindInvalidUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+#if LORVANE_CLI_SSE2
+        i = SkipOneAndTwoByteText(s, i, n);
+#endif
+        // What the fast path left: one sequence at a time, up to the next
+        // sixteen bytes, then the fast path again.
+        for (const std::size_t stop = i + 16; i < n && i < stop;) {
+            const std::size_t length = SequenceLength(s, i, n);
+            if (length == 0) return i;
+            i += length;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t CountCharacters(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    const auto cp = static_cast<std::uint32_t>(codePoint);
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string Utf8FromUtf16(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::u16string Utf16FromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(s, i, text.size());
+        const char32_t cp = length == 0 ? U'\uFFFD' : DecodeSequence(s + i, length);
+        if (cp >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+std::size_t IncompleteUtf8Tail(std::string_view text) {
+    const std::size_t n = text.size();
+    for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+        const auto byte = static_cast<unsigned char>(text[n - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return needed > back ? back : 0;
+    }
+    return 0;
+}
+
+}  // namespace cli

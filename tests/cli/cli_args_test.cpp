@@ -1,0 +1,81 @@
+// The command line: what each form of each option sets, and what is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_args.h"
+#include "cli/cli_errors.h"
+
+using namespace cli;
+
+TEST(ParseCliArgs, EntriesKeepTheirOrderAndPlaces) {
+    const auto args = ParseCliArgs({"-v", "a=1", "--vars", "v.txt", "--var=-b=2", "--var", "c=3", "-nx", "d.txt"});
+    ASSERT_EQ(args.Entries.size(), 4u);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"a=1", false}, {"v.txt", true}, {"-b=2", false}, {"c=3", false}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(args.Entries[i].Text, expected[i].first);
+        EXPECT_EQ(args.Entries[i].FromFile, expected[i].second);
+    }
+    EXPECT_EQ(args.Entries[0].ArgumentNumber, 2u);  // the entry itself, as $2
+    EXPECT_EQ(args.Entries[2].ArgumentNumber, 5u);
+    EXPECT_TRUE(args.Options.ReplaceToN);
+    EXPECT_TRUE(args.Options.ExtendDescr);
+    EXPECT_EQ(args.InputFile, "d.txt");
+    EXPECT_FALSE(args.TableFile);
+}
+
+TEST(ParseCliArgs, TableOptions) {
+    const auto args = ParseCliArgs({"--table", "t.csv", "--key", "id", "--key=lvl", "--text-column", "описание",
+                                    "--sep", "tab", "--encoding=cp1251", "-o", "out.csv", "--html", "p.html", "--stats",
+                                    "--max-bytes", "255", "--line-tags"});
+    EXPECT_EQ(*args.TableFile, "t.csv");
+    EXPECT_EQ(args.KeyColumns, (std::vector<std::string>{"id", "lvl"}));
+    EXPECT_EQ(args.TextColumn, "описание");
+    EXPECT_EQ(*args.Separator, '\t');
+    EXPECT_EQ(args.Encoding, TDeclaredEncoding::Cp1251);
+    EXPECT_EQ(*args.OutputFile, "out.csv");
+    EXPECT_EQ(*args.HtmlFile, "p.html");
+    EXPECT_TRUE(args.Stats);
+    EXPECT_EQ(*args.MaxBytes, 255u);
+    EXPECT_TRUE(args.Options.ReplaceToN);
+}
+
+TEST(ParseCliArgs, DefaultsAndFileForms) {
+    EXPECT_EQ(ParseCliArgs({}).InputFile, "-");
+    EXPECT_EQ(ParseCliArgs({"-"}).InputFile, "-");
+    EXPECT_EQ(ParseCliArgs({"--", "-d.txt"}).InputFile, "-d.txt");
+    EXPECT_EQ(ParseCliArgs({"-v", "-x"}).Entries[0].Text, "-x");  // -v takes the next argument whatever it is
+    EXPECT_TRUE(ParseCliArgs({"--help"}).Help);
+}
+
+TEST(ParseCliArgs, RefusesWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "неизвестный параметр «--bogus»"},
+        {{"-q"}, "неизвестный параметр «-q»"},
+        {{"-v"}, "-v ждёт значение"},
+        {{"--vars"}, "--vars ждёт значение"},
+        {{"a.txt", "b.txt"}, "лишний аргумент «b.txt»"},
+        {{"--table", "t.csv", "d.txt"}, "с --table файл описания не задаётся"},
+        {{"--table", "a", "--table", "b"}, "--table задан дважды"},
+        {{"--key", "id", "d.txt"}, "только вместе с --table"},
+        {{"--table", "t", "--sep", "|"}, "разделитель «|» не подходит"},
+        {{"--encoding", "koi8-r"}, "кодировка «koi8-r» не поддерживается"},
+        {{"--max-bytes", "12k"}, "--max-bytes ждёт целое число байт"},
+        {{"--max-bytes", "-1"}, "--max-bytes ждёт целое число байт"},
+        {{"--stats=yes"}, "--stats не принимает значения"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCliArgs(c.args);
+            ADD_FAILURE() << "accepted: " << c.reason;
+        } catch (const TUsageError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}

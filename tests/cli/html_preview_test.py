@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The preview page in a real browser, headless Chromium: a table of hostile
+and coloured text goes through lorvane-cli --html, and the test checks what the
+browser built from the page (no element, attribute or script came from the
+user's text; the colour tags became coloured spans) and what it drew (the dark
+panels, the coloured text, the over-limit mark). It then saves a screenshot of
+the preview of the README's example table.
+
+usage: html_preview_test.py LORVANE_CLI EXAMPLE_TABLE SCREENS_DIR
+"""
+
+import html.parser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+CHROMIUM_FLAGS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--hide-scrollbars", "--force-device-scale-factor=1",
+]
+TITLE = "Lorvane: предпросмотр описаний"
+HOSTILE = (
+    "<script>document.title='pwned'</script>"
+    "<img src=x onerror=\"document.title='pwned'\">"
+    "\" onmouseover=\"document.title='pwned'\" x=\""
+    "</div><iframe src=\"data:text/html,<script>parent.document.title='pwned'</script>\"></iframe>"
+    "<style>body{display:none}</style>|c\"><b>bold</b>"
+)
+BIG_RED = "|cffff0000" + "█" * 30 + "|r"
+BIG_GREEN = "|cff00ff00" + "█" * 30 + "|r"
+TABLE = [
+    ["id", "text"],
+    ["<b>key</b>", HOSTILE],
+    ["colours", BIG_RED + "\n" + BIG_GREEN + "|cffff0000|r"],
+    ["long", "x" * 120],
+]
+MAX_BYTES = 100
+
+
+def csv_cell(text):
+    return '"' + text.replace('"', '""') + '"'
+
+
+def chromium(user_data, *args):
+    browser = shutil.which("chromium") or shutil.which("chromium-browser")
+    if browser is None:
+        raise SystemExit("FAIL: chromium is not installed (scripts/test.sh installs it)")
+    done = subprocess.run([browser, *CHROMIUM_FLAGS, f"--user-data-dir={user_data}", *args],
+                          capture_output=True, timeout=120, check=False)
+    if done.returncode != 0:
+        raise SystemExit(f"FAIL: chromium exited with {done.returncode}: {done.stderr.decode(errors='replace')[-2000:]}")
+    return done.stdout.decode("utf-8")
+
+
+class TDomSummary(html.parser.HTMLParser):
+    """Tags, attributes and the text inside colour spans of the page the browser built."""
+
+    def __init__(self):
+        super().__init__()
+        self.tags = set()
+        self.attributes = set()
+        self.title = ""
+        self.spans = []  # (colour, text)
+        self.text = []
+        self._in_title = False
+        self._colour = None
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.add(tag)
+        self.attributes.update(name for name, _ in attrs)
+        self._in_title = tag == "title"
+        style = dict(attrs).get("style") or ""
+        if tag == "span" and style.startswith("color:#"):
+            self._colour = style[len("color:"):]
+            self.spans.append((self._colour, ""))
+
+    def handle_endtag(self, tag):
+        if tag == "span":
+            self._colour = None
+        self._in_title = False
+
+    def handle_data(self, data):
+        self.text.append(data)
+        if self._in_title:
+            self.title += data
+        if self._colour is not None:
+            colour, text = self.spans[-1]
+            self.spans[-1] = (colour, text + data)
+
+
+def read_ppm(path):
+    """Width, height and RGB bytes of a binary PPM."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = data.split(maxsplit=4)
+    assert fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit PPM"
+    return int(fields[1]), int(fields[2]), fields[4]
+
+
+def count_pixels(rgb, test):
+    return sum(1 for i in range(0, len(rgb), 3) if test(rgb[i], rgb[i + 1], rgb[i + 2]))
+
+
+def screenshot(user_data, page, png, width, height):
+    chromium(user_data, f"--screenshot={png}", f"--window-size={width},{height}", "file://" + page)
+
+
+def check_dom(dom):
+    problems = []
+    summary = TDomSummary()
+    summary.feed(dom)
+    allowed = {"html", "head", "meta", "title", "style", "body", "h1", "p", "section", "div", "span", "br"}
+    if summary.tags - allowed:
+        problems.append(f"elements the page must not have: {sorted(summary.tags - allowed)}")
+    events = sorted(a for a in summary.attributes if a.startswith("on"))
+    if events:
+        problems.append(f"event attributes: {events}")
+    if summary.title != TITLE:
+        problems.append(f"title {summary.title!r}: something ran")
+    text = "".join(summary.text)
+    for piece in ("<script>document.title='pwned'</script>", "<img src=x onerror=", "<b>key</b>", "</iframe>"):
+        if piece not in text:
+            problems.append(f"the user's text {piece!r} is not shown as text")
+    if ("#ff0000", "█" * 30) not in summary.spans or ("#00ff00", "█" * 30) not in summary.spans:
+        problems.append(f"colour spans: {summary.spans}")
+    if ("#ff0000", "") not in summary.spans:
+        problems.append("an empty colour span was dropped")
+    return problems
+
+
+def check_pixels(ppm):
+    problems = []
+    width, height, rgb = read_ppm(ppm)
+    dark = count_pixels(rgb, lambda r, g, b: r < 20 and g < 20 and b < 30)
+    red = count_pixels(rgb, lambda r, g, b: r > 200 and g < 60 and b < 60)
+    green = count_pixels(rgb, lambda r, g, b: g > 200 and r < 60 and b < 60)
+    mark = count_pixels(rgb, lambda r, g, b: abs(r - 0xC6) < 12 and abs(g - 0x28) < 12 and abs(b - 0x28) < 12)
+    light = count_pixels(rgb, lambda r, g, b: r > 200 and g > 200 and b > 180)
+    if dark < width * height // 20:
+        problems.append(f"dark panels: {dark} pixels")
+    for name, count in (("red text", red), ("green text", green), ("over-limit mark", mark), ("light text", light)):
+        if count < 300:
+            problems.append(f"{name}: {count} pixels")
+    return problems
+
+
+def main():
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    cli, example, screens = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+    os.makedirs(screens, exist_ok=True)
+    problems = []
+    with tempfile.TemporaryDirectory() as work:
+        user_data = os.path.join(work, "profile")
+        table = os.path.join(work, "hostile.csv")
+        with open(table, "w", encoding="utf-8", newline="") as f:
+            f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in TABLE))
+        page = os.path.join(work, "hostile.html")
+        subprocess.run([cli, "--table", table, "--key", "id", "--max-bytes", str(MAX_BYTES), "--html", page,
+                        "-o", os.path.join(work, "out.csv")], check=False, timeout=60)
+        problems += check_dom(chromium(user_data, "--dump-dom", "file://" + page))
+        png = os.path.join(screens, "hostile-preview.png")
+        screenshot(user_data, page, png, 800, 900)
+        ppm = os.path.join(work, "shot.ppm")
+        subprocess.run(["convert", png, ppm], check=True)
+        problems += check_pixels(ppm)
+
+        example_page = os.path.join(work, "example.html")
+        subprocess.run([cli, "--table", example, "--key", "id", "-n", "-x", "--max-bytes", "180",
+                        "--html", example_page, "-o", os.path.join(work, "example.csv")], check=False, timeout=60)
+        screenshot(user_data, example_page, os.path.join(screens, "cli-preview.png"), 640, 560)
+    for problem in problems:
+        print("FAIL:", problem)
+    print(f"screenshots in {screens}; {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,86 @@
+// The table writer's quoting and the preview's escaping and colour tags.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/html_escape.h"
+#include "cli/html_preview.h"
+#include "cli/table_writer.h"
+
+using namespace cli;
+
+TEST(TableWriter, QuotesOnlyWhatNeedsIt) {
+    struct Case {
+        char separator;
+        std::string cell;
+        std::string written;
+    };
+    const std::string longText(40, 'x');
+    const Case cases[] = {
+        {';', "plain, with comma", "plain, with comma"},
+        {',', "with, comma", "\"with, comma\""},
+        {';', "a;b", "\"a;b\""},
+        {'\t', "a\tb", "\"a\tb\""},
+        {'\t', "a;b,c", "a;b,c"},
+        {';', "say \"hi\"", "\"say \"\"hi\"\"\""},
+        {';', "two\r\nlines", "\"two\r\nlines\""},
+        {';', "lone\rcr", "\"lone\rcr\""},
+        {';', "", ""},
+        {';', longText, longText},
+        {';', longText + "\"" + longText, "\"" + longText + "\"\"" + longText + "\""},  // found past the first words
+        {';', longText + "Щит;", "\"" + longText + "Щит;\""},
+    };
+    for (const auto& c : cases) {
+        const TTableWriter writer(c.separator, "\r\n");
+        std::string out;
+        writer.AppendCell(out, c.cell, true);
+        EXPECT_EQ(out, c.written) << c.cell;
+        writer.AppendCell(out, "z", false);
+        writer.EndRow(out);
+        EXPECT_EQ(out, c.written + c.separator + "z\r\n");
+    }
+}
+
+TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
+    struct Case {
+        std::string_view line;
+        std::string_view html;
+    };
+    const Case cases[] = {
+        {"a|nb", "a<br>b"},
+        {"|cffff0000Огонь|r!", "<span class=\"c\" style=\"color:#ff0000\">Огонь</span>!"},
+        {"|c80ABcdEFx", "<span class=\"c\" style=\"color:#ABcdEF\">x</span>"},  // closed at the end
+        {"|cff00ff00a|cff0000ffb|r",
+         "<span class=\"c\" style=\"color:#00ff00\">a</span>"
+         "<span class=\"c\" style=\"color:#0000ff\">b</span>"},
+        {"|r|z|cGGGGGGGG|c123", "|z|cGGGGGGGG|c123"},  // no colour open; not tags
+        {"x|", "x|"},
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"<img src=x onerror='a()'>&amp;", "&lt;img src=x onerror=&#39;a()&#39;&gt;&amp;amp;"},
+        {"|cff\"><b>ab", "|cff&quot;&gt;&lt;b&gt;ab"},
+        {"tab\tbell\x07", "tab\tbell\xE2\x90\x87"},  // a control character shows as its symbol
+    };
+    for (const auto& c : cases) {
+        std::string html;
+        AppendGameMarkupHtml(html, c.line);
+        EXPECT_EQ(html, c.html) << c.line;
+    }
+}
+
+TEST(PreviewPage, SelfContainedWithBytesAndTheOverLimitMark) {
+    std::string page = PreviewPageStart(10);
+    AppendPreviewItem(page, {"строка 2 «<k>»", "Щит", ""}, 10);
+    AppendPreviewItem(page, {"строка 3", "Щит и меч", ""}, 10);
+    AppendPreviewItem(page, {"строка 4", "", "Описание получается слишком длинным!"}, 10);
+    page += PreviewPageEnd();
+    EXPECT_NE(page.find("<span class=\"label\">строка 2 «&lt;k&gt;»</span><span class=\"bytes\">6 байт</span></div>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<section class=\"item over\"><div class=\"head\"><span class=\"label\">строка 3</span>"
+                        "<span class=\"bytes\">16 байт</span><span class=\"mark\">больше предела на 6 байт</span>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<section class=\"item failed\">"), std::string::npos);
+    for (const std::string_view outside : {"<script", "src=", "href=", "url(", "@import"}) {
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    }
+    EXPECT_NE(page.find("default-src 'none'"), std::string::npos);
+}

@@ -1,0 +1,156 @@
+// Both ways of running, through real files: the single result byte for byte
+// what the core gives, whole tables, exit statuses, and output files that are
+// replaced only by a finished run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_errors.h"
+#include "cli/run_modes.h"
+#include "cli/variable_entries.h"
+#include "descr/descr_lines.h"
+#include "descr/description_generator.h"
+#include "tests/cli/temp_dir.h"
+
+using namespace cli;
+
+namespace {
+
+TCliArgs Args(const TTempDir& dir, std::vector<std::string> entries, descr::TDescrOptions options) {
+    TCliArgs args;
+    for (std::size_t i = 0; i < entries.size(); ++i) args.Entries.push_back({false, entries[i], i + 1});
+    args.Options = options;
+    args.OutputFile = dir.Path("out.txt");
+    return args;
+}
+
+int RunCli(const TCliArgs& args) {
+    const auto entries = CollectEntries(args.Entries, args.Encoding);
+    return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
+}
+
+}  // namespace
+
+TEST(RunSingle, ByteForByteWhatTheCoreGives) {
+    struct Case {
+        std::string file;  // as stored
+        std::string text;  // what the description box would hold
+        std::vector<std::string> entries;
+        descr::TDescrOptions options;
+    };
+    const Case cases[] = {
+        {"", "", {}, {}},
+        {"one line\n", "one line\n", {}, {.ReplaceToN = true}},
+        {"\xEF\xBB\xBF"
+         "a\r\nb\rc\n\n",
+         "a\r\nb\rc\n\n",
+         {},
+         {.ReplaceToN = true}},
+        {"a\r\nb", "a\r\nb", {}, {}},
+        {"Сила $str, ловкость $agi.\r\nРыцарь",
+         "Сила $str, ловкость $agi.\r\nРыцарь",
+         {"$str=10", "$agi=x=y", "n=N"},
+         {.ReplaceToN = true, .ExtendDescr = true}},
+        {"x x", "x x", {"x=xx", "xx=y"}, {}},
+    };
+    for (const auto& c : cases) {
+        TTempDir dir;
+        TCliArgs args = Args(dir, c.entries, c.options);
+        args.InputFile = dir.Write("in.txt", c.file);
+        ASSERT_EQ(RunCli(args), kExitSuccess);
+        const auto lines = descr::SplitDescrText(c.text);
+        const auto expected = descr::GenerateDescription(lines, descr::TVariableList(c.entries), c.options);
+        EXPECT_EQ(dir.Read("out.txt"), expected.Text + "\n") << c.file;
+    }
+}
+
+TEST(RunSingle, OverTheLimitWritesTheLineAndSaysSo) {
+    TTempDir dir;
+    TCliArgs args = Args(dir, {}, {});
+    args.InputFile = dir.Write("in.txt", "Щит");
+    args.MaxBytes = 5;
+    EXPECT_EQ(RunCli(args), kExitOverLimit);
+    EXPECT_EQ(dir.Read("out.txt"), "Щит\n");
+    args.MaxBytes = 6;
+    EXPECT_EQ(RunCli(args), kExitSuccess);
+}
+
+TEST(RunSingle, AFailedRunLeavesTheOldOutputAndNoTemporaryFile) {
+    TTempDir dir;
+    TCliArgs args = Args(dir, std::vector<std::string>(25, "a=aa"), {});
+    args.InputFile = dir.Write("in.txt", "a");
+    dir.Write("out.txt", "old");
+    try {
+        RunCli(args);
+        FAIL() << "no failure";
+    } catch (const TInputError& error) {
+        EXPECT_EQ(error.what(), descr::kMsgDescrTooLong);
+    }
+    EXPECT_EQ(dir.Read("out.txt"), "old");
+    EXPECT_EQ(dir.FileCount(), 2u);
+}
+
+TEST(RunTable, TheSameTableWithResultAndBytes) {
+    TTempDir dir;
+    TCliArgs args = Args(dir, {"%имя%=Шар"}, {.ReplaceToN = true});
+    args.TableFile = dir.Write("t.csv",
+                               "\xEF\xBB\xBFid;text;$d;result;bytes\r\n"
+                               "fb1;\"%имя%: $d\r\nурона\";10;old;3\r\n"
+                               "fb2;\"\"\"%имя%\"\";\";20\r\n"
+                               "fb3;plain\r\n");
+    args.KeyColumns = {"id"};
+    EXPECT_EQ(RunCli(args), kExitSuccess);
+    EXPECT_EQ(dir.Read("out.txt"),
+              "\xEF\xBB\xBFid;text;$d;result;bytes\r\n"
+              "fb1;\"%имя%: $d\r\nурона\";10;Шар: 10|nурона;22\r\n"
+              "fb2;\"\"\"%имя%\"\";\";20;\"\"\"Шар\"\";\";9\r\n"
+              "fb3;plain;;plain;5\r\n");
+}
+
+TEST(RunTable, FailingRowsAndRowsOverTheLimit) {
+    struct Case {
+        std::string table;
+        std::optional<std::size_t> maxBytes;
+        int status;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"text,a\nx,1\n", 1, kExitSuccess, "text,a,result,bytes\nx,1,x,1\n"},
+        {"text,a\nxx,1\nx,2\n", 1, kExitOverLimit, "text,a,result,bytes\nxx,1,xx,2\nx,2,x,1\n"},
+        // A failing row gets an empty result and the others go on; failure wins over the limit.
+        {"text,a\nxx,1,2\nxx,3\n", 1, kExitInputError, "text,a,result,bytes\nxx,1,,\nxx,3,xx,2\n"},
+    };
+    for (const auto& c : cases) {
+        TTempDir dir;
+        TCliArgs args = Args(dir, {}, {});
+        args.TableFile = dir.Write("t.csv", c.table);
+        args.MaxBytes = c.maxBytes;
+        EXPECT_EQ(RunCli(args), c.status) << c.table;
+        EXPECT_EQ(dir.Read("out.txt"), c.output);
+    }
+}
+
+TEST(RunTable, BrokenTextLeavesTheOldOutputAndNoTemporaryFile) {
+    TTempDir dir;
+    TCliArgs args = Args(dir, {}, {});
+    std::string table = "id;text\n";
+    for (int i = 0; i < 20000; ++i) table += std::to_string(i) + ";Строка " + std::to_string(i) + "\n";
+    table += "last;\xCF\xF0\xE8\n";  // Windows-1251 in a UTF-8 table, far past the first batch
+    args.TableFile = dir.Write("t.csv", table);
+    dir.Write("out.txt", "old");
+    try {
+        RunCli(args);
+        FAIL() << "no failure";
+    } catch (const TInputError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "строка 20002, столбец 2 «text», символ 1: текст не в кодировке UTF-8. "
+                  "Если файл сохранён в Windows-1251, укажите --encoding cp1251.");
+    }
+    EXPECT_EQ(dir.Read("out.txt"), "old");
+    EXPECT_EQ(dir.FileCount(), 2u);
+
+    args.Encoding = TDeclaredEncoding::Cp1251;
+    EXPECT_EQ(RunCli(args), kExitSuccess);
+    EXPECT_NE(dir.Read("out.txt").find("last;При;При;6\n"), std::string::npos);
+}

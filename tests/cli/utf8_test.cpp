@@ -1,0 +1,63 @@
+// The UTF-8 check (its fast path included) and the UTF-16 conversions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/utf8.h"
+
+using namespace cli;
+
+namespace {
+constexpr auto npos = std::string_view::npos;
+}
+
+TEST(FindInvalidUtf8, NamesTheFirstByteThatBreaks) {
+    struct Case {
+        std::string text;
+        std::size_t bad;
+    };
+    const std::string cyrillic = "Привет, мир! ";  // 1- and 2-byte letters: the fast path
+    const Case cases[] = {
+        {"", npos},
+        {"plain ascii", npos},
+        {cyrillic + cyrillic + cyrillic, npos},
+        {"€ 𝄞 中", npos},         // 3- and 4-byte letters
+        {"ab\xC0\xAF", 2},        // overlong "/"
+        {"\xE0\x80\xAF", 0},      // overlong, three bytes
+        {"x\xED\xA0\x80y", 1},    // a surrogate
+        {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\xD0", 0},              // cut short at the end
+        {"\xD0x", 0},             // lead byte without its continuation
+        {"\x80", 0},              // a continuation with no lead
+        {cyrillic + cyrillic + "\xFF", 2 * cyrillic.size()},
+        {std::string(15, 'a') + "\xD0\x9F" + std::string(20, 'b'), npos},  // a letter across two blocks
+        {std::string(15, 'a') + "\xD0" + std::string(20, 'b'), 15},
+        {std::string(16, 'a') + "\x9F" + cyrillic, 16},
+        {cyrillic + "\xD0\x9F\x9F" + cyrillic, cyrillic.size() + 2},  // one continuation too many
+        {cyrillic + "中" + cyrillic + "\xC1\x81", 2 * cyrillic.size() + 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindInvalidUtf8(c.text), c.bad) << c.text;
+}
+
+TEST(Utf16, RoundTripsAndKeepsLoneSurrogatesFindable) {
+    const std::u16string text = u"Огонь 🔥 fire";
+    EXPECT_EQ(Utf8FromUtf16(text), "Огонь 🔥 fire");
+    EXPECT_EQ(Utf16FromUtf8("Огонь 🔥 fire"), text);
+
+    const std::string lone = Utf8FromUtf16(std::u16string(u"a") + char16_t(0xD800) + u"b");
+    EXPECT_EQ(lone,
+              "a\xED\xA0\x80"
+              "b");
+    EXPECT_EQ(FindInvalidUtf8(lone), 1u);
+    EXPECT_EQ(Utf16FromUtf8("a\xFF"
+                            "b"),
+              u"a\uFFFDb");
+}
+
+TEST(Utf8, IncompleteTailAndCharacterCount) {
+    EXPECT_EQ(IncompleteUtf8Tail("abc"), 0u);
+    EXPECT_EQ(IncompleteUtf8Tail("ab\xD0"), 1u);
+    EXPECT_EQ(IncompleteUtf8Tail("ab\xD0\x9F"), 0u);
+    EXPECT_EQ(IncompleteUtf8Tail("\xF0\x9F\x94"), 3u);
+    EXPECT_EQ(CountCharacters("Пр1 🔥"), 5u);
+}
