@@ -8,9 +8,9 @@ namespace descr {
 
 namespace {
 
-// Full rows are kept for the nodes up to the depth where there are more than
-// this many of them (the root and its children always).
-constexpr std::size_t kMaxDenseStates = 1024;
+// Full rows are kept for the nodes up to the depth where they would take more
+// than this many places (the root and its children always).
+constexpr std::size_t kMaxDensePlaces = 64 * 1024;
 
 // The trie as the sorted names build it: each node's children in a list, in
 // byte order.
@@ -111,24 +111,32 @@ TNameAutomaton::TNameAutomaton(std::span<const std::string_view> names) {
 
     // Full rows for the shallow nodes: the children of the root always, and
     // each further depth while the rows stay few.
+    std::array<bool, 256> used{};
+    for (const auto name : names)
+        for (const char c : name) used[static_cast<unsigned char>(c)] = true;
+    unsigned classes = 1;
+    for (unsigned byte = 0; byte < 256; ++byte)
+        if (used[byte]) byteClass_[byte] = static_cast<unsigned char>(classes++);
+    while ((1u << classBits_) < classes) ++classBits_;
     std::size_t dense = childBegin_[1];
     for (std::size_t end = dense; end < count;) {
         const std::uint32_t nextDepth = depth[end];
         std::size_t after = end;
         while (after < count && depth[after] == nextDepth) ++after;
-        if (after > kMaxDenseStates) break;
+        if ((after << classBits_) > kMaxDensePlaces) break;
         dense = end = after;
     }
     denseStates_ = static_cast<std::uint32_t>(std::max<std::size_t>(dense, 1));
-    dense_.assign(std::size_t{denseStates_} << 8, 0);
+    dense_.assign(std::size_t{denseStates_} << classBits_, 0);
     for (std::uint32_t node = 0; node < denseStates_; ++node) {
         for (unsigned byte = 0; byte < 256; ++byte) {
+            if (!used[byte]) continue;  // class 0 leads back to the root from everywhere
             const std::uint32_t child = Child(node, static_cast<unsigned char>(byte));
-            std::uint32_t& target = dense_[(std::size_t{node} << 8) | byte];
+            std::uint32_t& target = dense_[(std::size_t{node} << classBits_) | byteClass_[byte]];
             if (child != 0) {
                 target = report_[child] != 0 ? child | kReports : child;
             } else if (node != 0) {
-                target = dense_[(std::size_t{fail_[node]} << 8) | byte];
+                target = dense_[(std::size_t{fail_[node]} << classBits_) | byteClass_[byte]];
             }
         }
     }

@@ -3,6 +3,7 @@
 // linear in the text plus the occurrences reported.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -48,7 +49,7 @@ private:
     std::uint32_t Step(std::uint32_t state, unsigned char byte) const {
         state &= ~kReports;
         for (;;) {
-            if (state < denseStates_) return dense_[(std::size_t{state} << 8) | byte];
+            if (state < denseStates_) return dense_[(std::size_t{state} << classBits_) | byteClass_[byte]];
             const std::uint32_t next = Child(state, byte);
             if (next != 0) return report_[next] != 0 ? next | kReports : next;
             state = fail_[state];
@@ -64,7 +65,12 @@ private:
     std::vector<std::int32_t> names_;        // the name that ends here, or -1
     std::vector<std::uint32_t> report_;      // this node or the nearest suffix where a name ends, or 0
     // Full transition rows for the shallow nodes (root first), where a text
-    // spends most of its steps; each target carries kReports.
+    // spends most of its steps; each target carries kReports. A row has a
+    // place for each class of bytes (all bytes in no name make class 0, each
+    // other byte a class of its own), so that the rows are short and the hot
+    // ones stay in the cache.
+    std::array<unsigned char, 256> byteClass_{};
+    unsigned classBits_ = 0;
     std::vector<std::uint32_t> dense_;
     std::uint32_t denseStates_ = 0;
     std::vector<std::uint32_t> nameSizes_;

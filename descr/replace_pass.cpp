@@ -1,7 +1,6 @@
 // The replacing pass over a whole text. Occurrences are gathered a batch at a
-// time and the runs between them copied whole into a buffer sized once per
-// batch, so an occurrence costs a few instructions, not a call per piece.
-#include <algorithm>
+// time, the output is reserved once per batch for all the batch will write,
+// and the runs between occurrences are copied whole.
 #include <array>
 #include <cstring>
 
@@ -16,28 +15,27 @@ constexpr std::size_t kBatch = 256;
 
 // A one-byte name with a one-byte value: the result is the text with one byte
 // value swapped for another, sixteen bytes at a time.
-void SwapByte(const char* from, char* to, std::size_t size, char name, char value) {
+void SwapByte(char* bytes, std::size_t size, char name, char value) {
     std::size_t i = 0;
 #if LORVANE_SSE2
     const __m128i wanted = _mm_set1_epi8(name);
     const __m128i replacement = _mm_set1_epi8(value);
     for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i hit = _mm_cmpeq_epi8(bytes, wanted);
-        const __m128i swapped = _mm_or_si128(_mm_andnot_si128(hit, bytes), _mm_and_si128(hit, replacement));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i hit = _mm_cmpeq_epi8(block, wanted);
+        const __m128i swapped = _mm_or_si128(_mm_andnot_si128(hit, block), _mm_and_si128(hit, replacement));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), swapped);
     }
 #endif
-    for (; i < size; ++i) to[i] = from[i] == name ? value : from[i];
+    for (; i < size; ++i) bytes[i] = bytes[i] == name ? value : bytes[i];
 }
 
 TReplaceOutcome SwapAll(std::string_view text, char name, char value, std::string& out) {
     const void* first = std::memchr(text.data(), name, text.size());
     if (first == nullptr) return TReplaceOutcome::None;
     const auto start = static_cast<std::size_t>(static_cast<const char*>(first) - text.data());
-    out.resize(text.size());
-    std::memcpy(out.data(), text.data(), start);
-    SwapByte(text.data() + start, out.data() + start, text.size() - start, name, value);
+    out.assign(text);
+    SwapByte(out.data() + start, out.size() - start, name, value);
     return TReplaceOutcome::Replaced;
 }
 
@@ -50,14 +48,6 @@ void OverwriteAll(std::string_view text, std::string_view name, std::string_view
         std::memcpy(out.data() + hit, value.data(), value.size());
         hit = finder.Next(text, hit + name.size());
     }
-}
-
-// Makes `out` at least `size` bytes long: at once as long as `text`, then by
-// half again at a time, but never past `bound` unless `size` itself is.
-void EnsureSize(std::string& out, std::size_t size, std::string_view text, std::size_t bound) {
-    if (out.size() >= size) return;
-    const std::size_t grown = std::max(out.size() + out.size() / 2, text.size());
-    out.resize(std::max(size, std::min(grown, bound)));
 }
 
 }  // namespace
@@ -77,10 +67,9 @@ TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view na
     // Within one pass every replacement changes the length by the same amount,
     // so a growing pass can be stopped as soon as its result must pass the limit.
     const bool grows = value.size() > name.size();
-    const std::size_t bound = grows ? maxSize : text.size();
     std::array<std::size_t, kBatch> hits;
-    std::size_t pos = 0;      // first byte of `text` not yet copied
-    std::size_t written = 0;  // bytes of `out` already written
+    std::size_t pos = 0;  // first byte of `text` not yet copied
+    out.clear();
     while (hit != std::string_view::npos) {
         std::size_t count = 0;
         while (hit != std::string_view::npos && count < kBatch) {
@@ -88,22 +77,16 @@ TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view na
             hit = finder.Next(text, hit + name.size());
         }
         const std::size_t end = hits[count - 1] + name.size();
-        const std::size_t batchBytes = end - pos - count * name.size() + count * value.size();
-        if (grows && written + batchBytes + (text.size() - end) > maxSize) return TReplaceOutcome::TooLong;
-        EnsureSize(out, written + batchBytes, text, bound);
-        char* to = out.data() + written;
+        const std::size_t atLeast =
+            out.size() + (end - pos) - count * name.size() + count * value.size() + (text.size() - end);
+        if (grows && atLeast > maxSize) return TReplaceOutcome::TooLong;
+        out.reserve(atLeast);
         for (std::size_t i = 0; i < count; ++i) {
-            std::memcpy(to, text.data() + pos, hits[i] - pos);
-            to += hits[i] - pos;
-            std::memcpy(to, value.data(), value.size());
-            to += value.size();
+            out.append(text.data() + pos, hits[i] - pos).append(value);
             pos = hits[i] + name.size();
         }
-        written = static_cast<std::size_t>(to - out.data());
     }
-    EnsureSize(out, written + (text.size() - pos), text, written + (text.size() - pos));
-    std::memcpy(out.data() + written, text.data() + pos, text.size() - pos);
-    out.resize(written + (text.size() - pos));
+    out.append(text.substr(pos));
     return TReplaceOutcome::Replaced;
 }
 
