@@ -4,6 +4,7 @@
 // a growth limit within reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,12 +76,58 @@ TEST(ApplyVariablesIndexed, MatchesThePlainPassOnRandomLists) {
     for (int round = 0; round < 4000; ++round) {
         const TCase c = maker.Make();
         TApplyTuning tuning;
-        tuning.Route = TApplyRoute::Indexed;
+        // Now and then the guarded way, which may hand over to the plain pass.
+        tuning.Route = maker.Below(4) == 0 ? TApplyRoute::Auto : TApplyRoute::Indexed;
+        tuning.PlainBelow = 0;
         tuning.ChunkSize = chunkSizes[maker.Below(std::size(chunkSizes))];
         // A limit a little above or below the text, so that growth stops now
         // and then, sometimes right at the limit.
-        tuning.MaxSize = c.text.size() + maker.Below(64) - (maker.Below(4) == 0 ? maker.Below(16) : 0);
+        tuning.MaxSize = c.text.size() + maker.Below(64);
+        if (maker.Below(4) == 0) tuning.MaxSize -= std::min(tuning.MaxSize, maker.Below(80));
         tuning.Search = maker.Below(2) == 0 ? TSearchKind::Fastest : TSearchKind::Portable;
         ASSERT_NO_FATAL_FAILURE(ExpectSameAsPlain(c, tuning));
     }
+}
+
+TEST(ApplyVariablesIndexed, OnlyGrowthPastTheLimitStops) {
+    // The text is already longer than the limit, as typed text may be: entries
+    // that do not grow it pass, an entry that grows it stops, even by a byte.
+    struct Case {
+        std::vector<std::string> entries;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"a=b", "bb=c", "x=xxxx"}, true},  // same length, shrinking, growing but absent
+        {{"a=ab"}, false},
+        {{"aa=a", "a=ab"}, false},
+    };
+    for (const auto route : {TApplyRoute::Plain, TApplyRoute::Indexed}) {
+        for (const auto& c : cases) {
+            TApplyTuning tuning;
+            tuning.Route = route;
+            tuning.ChunkSize = 7;
+            tuning.MaxSize = 50;
+            const auto result = Apply({std::string(60, 'a'), c.entries}, tuning);
+            EXPECT_EQ(result.Error, c.ok ? "" : kMsgDescrTooLong) << c.entries[0];
+        }
+    }
+}
+
+TEST(ApplyVariablesIndexed, HandsOverToThePlainPassWhenValuesMakeEveryChunkMatch) {
+    // The index finds the one x; its value then fills chunks with letters
+    // that the next hundred entries swap back and forth.
+    std::string text(4000, 'c');
+    text[1000] = 'x';
+    TCase c{text, {"x=" + std::string(2000, 'a')}};
+    for (int i = 0; i < 50; ++i) {
+        c.entries.push_back("a=b");
+        c.entries.push_back("b=a");
+    }
+    TApplyTuning tuning;
+    tuning.PlainBelow = 0;
+    TApplyTrace trace;
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAsPlain(c, tuning));
+    Apply(c, tuning, &trace);
+    EXPECT_TRUE(trace.Indexed);
+    EXPECT_TRUE(trace.PlainFrom.has_value());
 }
