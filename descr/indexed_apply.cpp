@@ -21,7 +21,7 @@ constexpr std::size_t kIndexMemoryFactor = 2;
 constexpr std::size_t kBytesPerTrieNode = 17;
 // The text goes through the automaton in slices, so that the guard can stop
 // the first pass early.
-constexpr std::size_t kSlice = 64 * 1024;
+constexpr std::size_t kSlice = 16 * 1024;
 
 }  // namespace
 
