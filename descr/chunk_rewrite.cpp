@@ -58,7 +58,9 @@ bool TIndexedApplier::FindInChunk(std::uint32_t chunk, std::string_view name, TN
 // into the next chunks takes its bytes out of them.
 void TIndexedApplier::RewriteChunk(std::uint32_t chunk, std::string_view name, std::string_view value) {
     const std::string_view bytes = (*text_)[chunk];
+    const std::size_t count = hits_.size() + (crossing_ != std::string_view::npos ? 1 : 0);
     rewritten_.clear();
+    rewritten_.reserve(bytes.size() + count * value.size());  // the chunk keeps this buffer
     std::size_t pos = 0;
     const auto put = [&](std::size_t hit) {
         rewritten_.append(bytes.substr(pos, hit - pos));

@@ -12,9 +12,11 @@ namespace {
 // than this many places (the root and its children always).
 constexpr std::size_t kMaxDensePlaces = 64 * 1024;
 
+}  // namespace
+
 // The trie as the sorted names build it: each node's children in a list, in
 // byte order.
-struct TTrie {
+struct TNameAutomaton::TTrie {
     std::vector<std::uint32_t> firstChild{0};
     std::vector<std::uint32_t> nextSibling{0};
     std::vector<unsigned char> label{0};
@@ -35,7 +37,7 @@ struct TTrie {
     }
 };
 
-TTrie BuildTrie(std::span<const std::string_view> names) {
+TNameAutomaton::TTrie TNameAutomaton::BuildTrie(std::span<const std::string_view> names) {
     TTrie trie;
     std::vector<std::uint32_t> lastChild{0};
     std::vector<std::uint32_t> path{0};  // the nodes along the previous name
@@ -59,42 +61,42 @@ TTrie BuildTrie(std::span<const std::string_view> names) {
     return trie;
 }
 
-}  // namespace
-
 TNameAutomaton::TNameAutomaton(std::span<const std::string_view> names) {
     nameSizes_.reserve(names.size());
     for (const auto name : names) {
         nameSizes_.push_back(static_cast<std::uint32_t>(name.size()));
         maxNameSize_ = std::max(maxNameSize_, name.size());
     }
+    LayOut(BuildTrie(names));
+    const auto depth = Link();
+    FillRows(names, depth);
+}
 
-    // Breadth-first layout.
-    {
-        const TTrie trie = BuildTrie(names);
-        const std::size_t count = trie.label.size();
-        std::vector<std::uint32_t> order{0};
-        order.reserve(count);
-        childBegin_.reserve(count + 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            childBegin_.push_back(static_cast<std::uint32_t>(order.size()));
-            for (std::uint32_t child = trie.firstChild[order[i]]; child != 0; child = trie.nextSibling[child])
-                order.push_back(child);
-        }
-        childBegin_.push_back(static_cast<std::uint32_t>(count));
-        label_.resize(count);
-        names_.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            label_[i] = trie.label[order[i]];
-            names_[i] = trie.name[order[i]];
-        }
+void TNameAutomaton::LayOut(const TTrie& trie) {
+    const std::size_t count = trie.label.size();
+    std::vector<std::uint32_t> order{0};  // trie nodes, breadth first
+    order.reserve(count);
+    childBegin_.reserve(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        childBegin_.push_back(static_cast<std::uint32_t>(order.size()));
+        for (std::uint32_t child = trie.firstChild[order[i]]; child != 0; child = trie.nextSibling[child])
+            order.push_back(child);
     }
+    childBegin_.push_back(static_cast<std::uint32_t>(count));
+    label_.resize(count);
+    names_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        label_[i] = trie.label[order[i]];
+        names_[i] = trie.name[order[i]];
+    }
+}
 
-    // Failure links and reports, parents before children.
+std::vector<std::uint32_t> TNameAutomaton::Link() {
     const std::size_t count = label_.size();
     fail_.assign(count, 0);
     report_.assign(count, 0);
     std::vector<std::uint32_t> depth(count, 0);
-    for (std::uint32_t node = 0; node < count; ++node) {
+    for (std::uint32_t node = 0; node < count; ++node) {  // parents before children
         for (std::uint32_t child = childBegin_[node]; child < childBegin_[node + 1]; ++child) {
             depth[child] = depth[node] + 1;
             std::uint32_t fail = 0;
@@ -108,9 +110,10 @@ TNameAutomaton::TNameAutomaton(std::span<const std::string_view> names) {
             report_[child] = names_[child] >= 0 ? child : report_[fail];
         }
     }
+    return depth;
+}
 
-    // Full rows for the shallow nodes: the children of the root always, and
-    // each further depth while the rows stay few.
+void TNameAutomaton::FillRows(std::span<const std::string_view> names, const std::vector<std::uint32_t>& depth) {
     std::array<bool, 256> used{};
     for (const auto name : names)
         for (const char c : name) used[static_cast<unsigned char>(c)] = true;
@@ -118,16 +121,19 @@ TNameAutomaton::TNameAutomaton(std::span<const std::string_view> names) {
     for (unsigned byte = 0; byte < 256; ++byte)
         if (used[byte]) byteClass_[byte] = static_cast<unsigned char>(classes++);
     while ((1u << classBits_) < classes) ++classBits_;
+
+    // The root and its children always, then each further depth while the
+    // rows stay few.
+    const std::size_t count = label_.size();
     std::size_t dense = childBegin_[1];
     for (std::size_t end = dense; end < count;) {
-        const std::uint32_t nextDepth = depth[end];
         std::size_t after = end;
-        while (after < count && depth[after] == nextDepth) ++after;
+        while (after < count && depth[after] == depth[end]) ++after;
         if ((after << classBits_) > kMaxDensePlaces) break;
         dense = end = after;
     }
-    denseStates_ = static_cast<std::uint32_t>(std::max<std::size_t>(dense, 1));
-    dense_.assign(std::size_t{denseStates_} << classBits_, 0);
+    denseStates_ = static_cast<std::uint32_t>(dense);
+    dense_.assign(dense << classBits_, 0);
     for (std::uint32_t node = 0; node < denseStates_; ++node) {
         for (unsigned byte = 0; byte < 256; ++byte) {
             if (!used[byte]) continue;  // class 0 leads back to the root from everywhere
@@ -147,11 +153,6 @@ std::uint32_t TNameAutomaton::Child(std::uint32_t state, unsigned char byte) con
     const auto last = label_.begin() + childBegin_[state + 1];
     const auto found = std::lower_bound(first, last, byte);
     return found != last && *found == byte ? static_cast<std::uint32_t>(found - label_.begin()) : 0;
-}
-
-std::size_t TNameAutomaton::MemoryBytes() const {
-    return label_.size() * (sizeof(unsigned char) + 4 * sizeof(std::uint32_t)) + dense_.size() * sizeof(std::uint32_t) +
-           nameSizes_.size() * sizeof(std::uint32_t);
 }
 
 }  // namespace descr

@@ -22,8 +22,6 @@ public:
 
     std::size_t NameSize(std::uint32_t id) const { return nameSizes_[id]; }
     std::size_t MaxNameSize() const { return maxNameSize_; }
-    // Bytes held by the automaton.
-    std::size_t MemoryBytes() const;
 
     // Feeds `text` to the automaton, starting in `state` (0 at the start of a
     // text). For each occurrence of a name that ends in `text`, in the order
@@ -56,6 +54,11 @@ private:
         }
     }
     std::uint32_t Child(std::uint32_t state, unsigned char byte) const;
+    struct TTrie;
+    static TTrie BuildTrie(std::span<const std::string_view> names);
+    void LayOut(const TTrie& trie);
+    std::vector<std::uint32_t> Link();  // gives each node's depth
+    void FillRows(std::span<const std::string_view> names, const std::vector<std::uint32_t>& depth);
 
     // Nodes of the trie in breadth-first order, so that the children of a
     // node are consecutive: [childBegin_[s], childBegin_[s + 1]).
