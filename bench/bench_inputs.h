@@ -16,7 +16,10 @@
 //   one-letter-names
 //                1 MiB of random small Latin letters and 1,000 entries, each
 //                a letter for a letter: every name occurs in every chunk of
-//                a few hundred bytes, where an index cannot help.
+//                a few hundred bytes, where an index cannot help;
+//   pasted-value 1 MiB of "a" holding one name twice, and one entry whose
+//                value is a pasted text of 4 MiB: for the memory a
+//                generation takes.
 #pragma once
 
 #include <cstddef>
@@ -236,6 +239,17 @@ inline TBenchInput MakeAbsentNamesInput() {
     return detail::GameText(20010911, 16 * 1024 * 1024, 131072, 100000, false);
 }
 
+inline TBenchInput MakePastedValueInput() {
+    std::string text(1024 * 1024, 'a');
+    text.replace(1000, 5, "hp001");
+    text.replace(text.size() - 1000, 5, "hp001");
+    TBenchInput input;
+    input.Lines.push_back(std::move(text));
+    input.Entries.push_back(descr::MakeVariableEntry("hp001", std::string(4 * 1024 * 1024, 'x')));
+    input.Options = {.ReplaceToN = true, .ExtendDescr = false};
+    return input;
+}
+
 inline TBenchInput MakeOneLetterNamesInput() {
     TRandom random(7);
     const auto letter = [&] { return static_cast<char>('a' + random.Below(26)); };
@@ -296,7 +310,7 @@ inline TBenchInput MakeAdversarialInput(TAdversarialName kind, bool found, std::
 }
 
 // The inputs by the names descr_bench_cli takes: typical, large, dense,
-// absent-names, one-letter-names,
+// absent-names, one-letter-names, pasted-value,
 // adversarial-{run-b,b-run,middle,near-miss}-{absent,found}.
 inline std::optional<TBenchInput> MakeInputByName(std::string_view name) {
     if (name == "typical") return MakeTypicalInput();
@@ -304,6 +318,7 @@ inline std::optional<TBenchInput> MakeInputByName(std::string_view name) {
     if (name == "dense") return MakeDenseInput();
     if (name == "absent-names") return MakeAbsentNamesInput();
     if (name == "one-letter-names") return MakeOneLetterNamesInput();
+    if (name == "pasted-value") return MakePastedValueInput();
     struct TNamed {
         std::string_view Kind;
         TAdversarialName Name;

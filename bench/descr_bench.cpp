@@ -161,6 +161,13 @@ void BM_OneLetterNames(benchmark::State& state) {
 }
 BENCHMARK(BM_OneLetterNames)->Unit(benchmark::kMillisecond);
 
+// A long pasted value: the memory it takes.
+void BM_PastedValue(benchmark::State& state) {
+    static const TBenchInput input = lorvane::bench::MakePastedValueInput();
+    RunGenerate(state, input);
+}
+BENCHMARK(BM_PastedValue)->Unit(benchmark::kMillisecond);
+
 // The argument is the text's size: 1 MiB, and 4 MiB to show the time grows
 // in proportion.
 template <TAdversarialName kName, bool kFound>

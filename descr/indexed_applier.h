@@ -40,12 +40,13 @@ public:
     TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning);
 
     // Builds the index over `text`, which it then takes. With `guarded`, gives
-    // up (leaving `text` alone) where the index would cost more than the plain
-    // pass.
+    // up (leaving `text` alone) where the index would take too much memory or
+    // promises to save too little: most names in most chunks.
     bool Index(std::string& text, bool guarded);
     // Applies the entries from the first; with `guarded`, stops after the
-    // entry where the work spent passes what the plain pass would have spent,
-    // and says where it stopped.
+    // entry where the work spent passes what the plain pass would have spent
+    // on the entries so far, plus the share of the whole plain pass that the
+    // guard left over, and says where it stopped.
     enum class TStop { Done, TooLong, HandedOver };
     TStop Run(bool guarded, std::size_t& nextEntry);
     std::string TakeText() { return text_->Join(); }
