@@ -52,6 +52,10 @@ public:
     std::string TakeText() { return text_->Join(); }
 
 private:
+    // Fills postings_ from one pass over the text; false as soon as the
+    // estimated cost passes `maxEstimate` (unless it is negative) or the lists
+    // grow past `maxPostings`.
+    bool ListWhereNamesStart(std::string_view text, std::size_t chunkSize, double maxEstimate, std::size_t maxPostings);
     bool ApplyEntry(std::size_t entry, std::uint32_t name);
     bool FindInChunk(std::uint32_t chunk, std::string_view name, TNameFinder& finder);
     void RewriteChunk(std::uint32_t chunk, std::string_view name, std::string_view value);

@@ -19,8 +19,8 @@ constexpr double kGuardShare = 0.25;
 // input (the text and the entries).
 constexpr std::size_t kIndexMemoryFactor = 2;
 constexpr std::size_t kBytesPerTrieNode = 17;
-// The text goes through the automaton in slices, so that the guard can stop
-// the first pass early.
+// The first pass goes through the text in slices of this size, so that the
+// guard can stop it early.
 constexpr std::size_t kSlice = 16 * 1024;
 
 }  // namespace
@@ -44,32 +44,69 @@ bool TIndexedApplier::Index(std::string& text, bool guarded) {
     automaton_.emplace(names_.Names);
     postings_.assign(names_.Names.size(), {});
     unsorted_.assign(names_.Names.size(), 0);
-    // Searching a listed chunk and rewriting it.
-    const double chunkCost = index_cost::kChunkVisit + 2 * index_cost::kChunkByte * static_cast<double>(chunkSize);
-    const std::size_t maxPostings = kIndexMemoryFactor * inputBytes / sizeof(std::uint32_t);
-    double estimate = 0;
-    std::size_t postings = 0;
-    std::uint32_t state = 0;
-    for (std::size_t from = 0; from < text.size(); from += kSlice) {
-        const std::string_view slice = std::string_view(text).substr(from, kSlice);
-        state = automaton_->Scan(slice, state, [&](std::uint32_t name, std::size_t end) {
-            const auto chunk = static_cast<std::uint32_t>((from + end - automaton_->NameSize(name)) / chunkSize);
-            auto& list = postings_[name];
-            if (!list.empty() && list.back() == chunk) return;
-            list.push_back(chunk);
-            ++postings;
-            estimate += chunkCost * names_.Uses[name];
-        });
-        if (guarded && (estimate > kGuardShare * plain || postings > maxPostings)) {
-            postings_.clear();
-            automaton_.reset();
-            return false;
-        }
+    if (!ListWhereNamesStart(text, chunkSize, guarded ? kGuardShare * plain : -1,
+                             kIndexMemoryFactor * inputBytes / sizeof(std::uint32_t))) {
+        postings_.clear();
+        automaton_.reset();
+        return false;
     }
     // The guard's own share of the plain pass is what the index may spend
     // beyond its estimate before it hands over.
     work_ = -kGuardShare * plain;
     text_.emplace(std::move(text), chunkSize);
+    return true;
+}
+
+// The text goes through the automaton as two halves at once (the second from
+// the longest name's reach before the middle, keeping only what ends past it),
+// in slices, so that the guard can stop early. The second half's chunks are
+// listed after the first's, keeping each name's list in order.
+bool TIndexedApplier::ListWhereNamesStart(std::string_view text, std::size_t chunkSize, double maxEstimate,
+                                          std::size_t maxPostings) {
+    // Searching a listed chunk and rewriting it.
+    const double chunkCost = index_cost::kChunkVisit + 2 * index_cost::kChunkByte * static_cast<double>(chunkSize);
+    double estimate = 0;
+    std::size_t postings = 0;
+    const auto list = [&](std::uint32_t name, std::size_t start, std::vector<std::uint32_t>& into) {
+        const auto chunk = static_cast<std::uint32_t>(start / chunkSize);
+        if (!into.empty() && into.back() == chunk) return;
+        into.push_back(chunk);
+        ++postings;
+        estimate += chunkCost * names_.Uses[name];
+    };
+    const std::size_t middle = text.size() / 2;
+    const std::size_t reach = automaton_->MaxNameSize() - 1;
+    const bool halves = text.size() >= 2 * kSlice && reach < middle;
+    const std::size_t firstEnd = halves ? middle : text.size();
+    const std::size_t secondStart = halves ? middle - reach : text.size();
+    std::vector<std::uint32_t> lastInSecond(halves ? names_.Names.size() : 0);  // its last chunk listed + 1
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> second;                // (name, chunk)
+    std::uint32_t firstState = 0, secondState = 0;
+    for (std::size_t a = 0, b = secondStart; a < firstEnd || b < text.size(); a += kSlice, b += kSlice) {
+        const std::size_t firstFrom = std::min(a, firstEnd);
+        const std::string_view firstSlice = text.substr(firstFrom, std::min(kSlice, firstEnd - firstFrom));
+        const std::string_view secondSlice = text.substr(std::min(b, text.size()), kSlice);
+        automaton_->ScanTwo(
+            firstSlice, firstState,
+            [&](std::uint32_t name, std::size_t end) {
+                list(name, a + end - automaton_->NameSize(name), postings_[name]);
+            },
+            secondSlice, secondState,
+            [&](std::uint32_t name, std::size_t end) {
+                if (b + end <= middle) return;  // the first half's
+                const auto chunk = static_cast<std::uint32_t>((b + end - automaton_->NameSize(name)) / chunkSize);
+                if (lastInSecond[name] == chunk + 1) return;
+                lastInSecond[name] = chunk + 1;
+                second.emplace_back(name, chunk);
+                ++postings;
+                estimate += chunkCost * names_.Uses[name];
+            });
+        if (maxEstimate >= 0 && (estimate > maxEstimate || postings > maxPostings)) return false;
+    }
+    for (const auto& [name, chunk] : second) {
+        auto& into = postings_[name];
+        if (into.empty() || into.back() != chunk) into.push_back(chunk);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 // linear in the text plus the occurrences reported.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +33,28 @@ public:
     std::uint32_t Scan(std::string_view text, std::uint32_t state, TOnMatch&& onMatch) const {
         for (std::size_t i = 0; i < text.size(); ++i) {
             state = Step(state, static_cast<unsigned char>(text[i]));
-            if ((state & kReports) == 0) continue;
-            for (std::uint32_t node = report_[state & ~kReports]; node != 0; node = report_[fail_[node]])
-                onMatch(static_cast<std::uint32_t>(names_[node]), i + 1);
+            if ((state & kReports) != 0) Report(state, i + 1, onMatch);
         }
         return state;
+    }
+
+    // Scan over two texts at once, step by step: each step waits for the one
+    // before it, so two independent texts go through in about the time of one.
+    template <class TOnFirst, class TOnSecond>
+    void ScanTwo(std::string_view first, std::uint32_t& firstState, TOnFirst&& onFirst, std::string_view second,
+                 std::uint32_t& secondState, TOnSecond&& onSecond) const {
+        const std::size_t both = std::min(first.size(), second.size());
+        std::uint32_t a = firstState, b = secondState;
+        for (std::size_t i = 0; i < both; ++i) {
+            a = Step(a, static_cast<unsigned char>(first[i]));
+            b = Step(b, static_cast<unsigned char>(second[i]));
+            if (((a | b) & kReports) == 0) continue;
+            if ((a & kReports) != 0) Report(a, i + 1, onFirst);
+            if ((b & kReports) != 0) Report(b, i + 1, onSecond);
+        }
+        firstState = Scan(first.substr(both), a, [&](std::uint32_t id, std::size_t end) { onFirst(id, both + end); });
+        secondState =
+            Scan(second.substr(both), b, [&](std::uint32_t id, std::size_t end) { onSecond(id, both + end); });
     }
 
 private:
@@ -52,6 +70,11 @@ private:
             if (next != 0) return report_[next] != 0 ? next | kReports : next;
             state = fail_[state];
         }
+    }
+    template <class TOnMatch>
+    void Report(std::uint32_t state, std::size_t end, TOnMatch& onMatch) const {
+        for (std::uint32_t node = report_[state & ~kReports]; node != 0; node = report_[fail_[node]])
+            onMatch(static_cast<std::uint32_t>(names_[node]), end);
     }
     std::uint32_t Child(std::uint32_t state, unsigned char byte) const;
     struct TTrie;

@@ -89,6 +89,22 @@ TEST(ApplyVariablesIndexed, MatchesThePlainPassOnRandomLists) {
     }
 }
 
+TEST(ApplyVariablesIndexed, MatchesThePlainPassOnLongTexts) {
+    // Long enough for the first pass to take the text as two halves. Names
+    // that occur only once, across the middle or near it, must still be found.
+    TCaseMaker maker(77);
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        TCase c;
+        while (c.text.size() < 40000) c.text += maker.Word("abc", 200);
+        c.text.replace(c.text.size() / 2 - shift, 6, "xyzxyz");
+        c.entries = {"zx=Q", "yzQ=R", "xy=", "z=xyz", "ab=ba", "c=cc", "bac=c"};
+        TApplyTuning tuning;
+        tuning.Route = TApplyRoute::Indexed;
+        tuning.ChunkSize = shift % 2 == 0 ? 256 : 16;
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAsPlain(c, tuning));
+    }
+}
+
 TEST(ApplyVariablesIndexed, OnlyGrowthPastTheLimitStops) {
     // The text is already longer than the limit, as typed text may be: entries
     // that do not grow it pass, an entry that grows it stops, even by a byte.
