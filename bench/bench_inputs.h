@@ -8,7 +8,18 @@
 //   adversarial  1 MiB of "a" in one line and one entry whose name defeats
 //                naive and skip-based search, either absent from the text or
 //                planted in it 16 times; look-alikes off, so the time is the
-//                search's.
+//                search's;
+//   dense        1 MiB of "a" and 200 entries alternating a=b and b=a: every
+//                byte is replaced by every entry;
+//   absent-names 16 MiB of game text and 100,000 entries whose names do not
+//                occur in it, both options on;
+//   one-letter-names
+//                1 MiB of random small Latin letters and 1,000 entries, each
+//                a letter for a letter: every name occurs in every chunk of
+//                a few hundred bytes, where an index cannot help;
+//   pasted-value 1 MiB of "a" holding one name twice, and one entry whose
+//                value is a pasted text of 4 MiB: for the memory a
+//                generation takes.
 #pragma once
 
 #include <cstddef>
@@ -176,11 +187,11 @@ inline std::vector<std::string> Lines(TRandom& random, std::size_t targetBytes, 
                 line.append(random.Pick(Words()));
             } else if (kind < 70) {
                 line.append(Number(random));
-            } else if (kind < 80) {
+            } else if (kind < 80 || usedNames == 0) {
                 line.append(random.Pick(ColourTags())).append(random.Pick(Words()));
                 if (random.Chance(50)) line.append(" ").append(Number(random));
                 line.append("|r");
-            } else if (usedNames > 0) {
+            } else {
                 line.append(names[random.Below(usedNames)]);
             }
         }
@@ -190,11 +201,14 @@ inline std::vector<std::string> Lines(TRandom& random, std::size_t targetBytes, 
     return lines;
 }
 
-inline TBenchInput GameText(std::uint64_t seed, std::size_t bytes, std::size_t lineCount, std::size_t variables) {
+// `variables` entries, of which nine in ten (`allUsed`) or none occur in the
+// text.
+inline TBenchInput GameText(std::uint64_t seed, std::size_t bytes, std::size_t lineCount, std::size_t variables,
+                            bool allUsed = true) {
     TRandom random(seed);
     const auto names = Names(variables, true);
     TBenchInput input;
-    input.Lines = Lines(random, bytes, lineCount, names, variables - variables / 10);
+    input.Lines = Lines(random, bytes, lineCount, names, allUsed ? variables - variables / 10 : 0);
     for (const auto& name : names) input.Entries.push_back(descr::MakeVariableEntry(name, Value(random)));
     input.Options = {.ReplaceToN = true, .ExtendDescr = true};
     return input;
@@ -208,6 +222,46 @@ inline TBenchInput MakeTypicalInput() {
 
 inline TBenchInput MakeLargeInput() {
     return detail::GameText(19990317, 1024 * 1024, 8192, 1000);
+}
+
+inline TBenchInput MakeDenseInput() {
+    TBenchInput input;
+    input.Lines.emplace_back(1024 * 1024, 'a');
+    for (int i = 0; i < 100; ++i) {
+        input.Entries.emplace_back("a=b");
+        input.Entries.emplace_back("b=a");
+    }
+    input.Options = {.ReplaceToN = true, .ExtendDescr = false};
+    return input;
+}
+
+inline TBenchInput MakeAbsentNamesInput() {
+    return detail::GameText(20010911, 16 * 1024 * 1024, 131072, 100000, false);
+}
+
+inline TBenchInput MakePastedValueInput() {
+    std::string text(1024 * 1024, 'a');
+    text.replace(1000, 5, "hp001");
+    text.replace(text.size() - 1000, 5, "hp001");
+    TBenchInput input;
+    input.Lines.push_back(std::move(text));
+    input.Entries.push_back(descr::MakeVariableEntry("hp001", std::string(4 * 1024 * 1024, 'x')));
+    input.Options = {.ReplaceToN = true, .ExtendDescr = false};
+    return input;
+}
+
+inline TBenchInput MakeOneLetterNamesInput() {
+    TRandom random(7);
+    const auto letter = [&] { return static_cast<char>('a' + random.Below(26)); };
+    TBenchInput input;
+    for (int l = 0; l < 8192; ++l) {
+        std::string line;
+        for (int i = 0; i < 128; ++i) line.push_back(letter());
+        input.Lines.push_back(std::move(line));
+    }
+    for (int i = 0; i < 1000; ++i) input.Entries.push_back(std::string{letter(), '=', letter()});
+    input.Options = {.ReplaceToN = true, .ExtendDescr = false};
+    return input;
 }
 
 enum class TAdversarialName {
@@ -255,11 +309,16 @@ inline TBenchInput MakeAdversarialInput(TAdversarialName kind, bool found, std::
     return input;
 }
 
-// The inputs by the names descr_bench_cli takes: typical, large,
+// The inputs by the names descr_bench_cli takes: typical, large, dense,
+// absent-names, one-letter-names, pasted-value,
 // adversarial-{run-b,b-run,middle,near-miss}-{absent,found}.
 inline std::optional<TBenchInput> MakeInputByName(std::string_view name) {
     if (name == "typical") return MakeTypicalInput();
     if (name == "large") return MakeLargeInput();
+    if (name == "dense") return MakeDenseInput();
+    if (name == "absent-names") return MakeAbsentNamesInput();
+    if (name == "one-letter-names") return MakeOneLetterNamesInput();
+    if (name == "pasted-value") return MakePastedValueInput();
     struct TNamed {
         std::string_view Kind;
         TAdversarialName Name;

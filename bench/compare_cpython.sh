@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Times the generator on the large benchmark input against the same three steps
-# written with CPython's str.replace, checks that both give byte-identical
-# results, and ends with the line "speed-up over CPython: N.Nx".
+# Times the generator on a benchmark input (the large one unless another is
+# named) against the same three steps written with CPython's str.replace,
+# checks that both give byte-identical results, and ends with the line
+# "speed-up over CPython: N.Nx".
 #
-#   bench/compare_cpython.sh [runs]      (default 5; the median run counts)
+#   bench/compare_cpython.sh [runs] [input]   (default 5 runs, the median
+#                                               counts; input as descr_bench_cli
+#                                               takes it, default large)
 #
 # Builds descr_bench_cli into build/bench (Release) first, so it works from a
 # fresh clone.
@@ -12,6 +15,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/bench"
 runs="${1:-5}"
+input="${2:-large}"
 python="${PYTHON:-python3}"
 
 cmake -S "$root" -B "$build" -DLORVANE_BENCH=ON -DLORVANE_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -22,7 +26,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cli="$build/bench/descr_bench_cli"
 
-"$cli" write large "$work/input"
+"$cli" write "$input" "$work/input"
 
 echo "== Lorvane ($runs runs)"
 "$cli" time "$work/input" "$runs" "$work/lorvane.txt" | tee "$work/lorvane.log"

@@ -2,15 +2,86 @@
 //
 // Besides bytes per second each case reports ns/(B*entry): the time of one
 // generation divided by (description bytes × variable entries), which puts
-// inputs with very different numbers of entries on one scale.
+// inputs with very different numbers of entries on one scale. It also reports
+// the peak of the memory one generation allocates on top of what was held
+// before it (peak_MiB), and that peak over the larger of the description and
+// the result (peak_x).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "bench/bench_inputs.h"
 #include "descr/description_generator.h"
+
+namespace {
+
+// Heap bytes in use, and the most in use since the last reset, counted by the
+// replaced operator new and delete below. Each block carries its size in a
+// header of its own.
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* CountedAlloc(std::size_t size) {
+    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    if (block == nullptr) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(block) = size;
+    const std::size_t inUse = heapInUse.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (inUse > peak && !heapPeak.compare_exchange_weak(peak, inUse, std::memory_order_relaxed)) {
+    }
+    return block + kHeader;
+}
+
+void CountedFree(void* pointer) noexcept {
+    if (pointer == nullptr) return;
+    auto* block = static_cast<unsigned char*>(pointer) - kHeader;
+    heapInUse.fetch_sub(*reinterpret_cast<std::size_t*>(block), std::memory_order_relaxed);
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* pointer) noexcept {
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    CountedFree(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    CountedFree(pointer);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept {
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept {
+    CountedFree(pointer);
+}
 
 namespace {
 
@@ -43,6 +114,18 @@ void RunGenerate(benchmark::State& state, const TBenchInput& input) {
     }
     state.counters["desc_bytes"] = static_cast<double>(bytes);
     state.counters["entries"] = static_cast<double>(input.Entries.size());
+
+    // One more generation, outside the timing, for its peak memory.
+    const std::size_t before = heapInUse.load();
+    heapPeak.store(before);
+    std::size_t resultBytes = 0;
+    {
+        const auto result = descr::GenerateDescription(lines, variables, input.Options);
+        resultBytes = result.Text.size();
+    }
+    const auto peak = static_cast<double>(heapPeak.load() - before);
+    state.counters["peak_MiB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_x"] = peak / static_cast<double>(std::max<std::size_t>({bytes, resultBytes, 1}));
 }
 
 void BM_Typical(benchmark::State& state) {
@@ -56,6 +139,34 @@ void BM_Large(benchmark::State& state) {
     RunGenerate(state, input);
 }
 BENCHMARK(BM_Large)->Unit(benchmark::kMillisecond);
+
+// Every byte replaced by every entry.
+void BM_Dense(benchmark::State& state) {
+    static const TBenchInput input = lorvane::bench::MakeDenseInput();
+    RunGenerate(state, input);
+}
+BENCHMARK(BM_Dense)->Unit(benchmark::kMillisecond);
+
+// Many names, none of them in the text.
+void BM_AbsentNames(benchmark::State& state) {
+    static const TBenchInput input = lorvane::bench::MakeAbsentNamesInput();
+    RunGenerate(state, input);
+}
+BENCHMARK(BM_AbsentNames)->Unit(benchmark::kMillisecond);
+
+// Every name in every chunk: the index cannot narrow anything down.
+void BM_OneLetterNames(benchmark::State& state) {
+    static const TBenchInput input = lorvane::bench::MakeOneLetterNamesInput();
+    RunGenerate(state, input);
+}
+BENCHMARK(BM_OneLetterNames)->Unit(benchmark::kMillisecond);
+
+// A long pasted value: the memory it takes.
+void BM_PastedValue(benchmark::State& state) {
+    static const TBenchInput input = lorvane::bench::MakePastedValueInput();
+    RunGenerate(state, input);
+}
+BENCHMARK(BM_PastedValue)->Unit(benchmark::kMillisecond);
 
 // The argument is the text's size: 1 MiB, and 4 MiB to show the time grows
 // in proportion.

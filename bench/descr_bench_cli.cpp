@@ -2,7 +2,8 @@
 // that another implementation can be run on exactly the same bytes.
 //
 //   descr_bench_cli write <input> <dir>
-//       <input>: typical, large, adversarial-{run-b,b-run,middle}-{absent,found}.
+//       <input>: typical, large, dense, absent-names, one-letter-names, pasted-value,
+//       adversarial-{run-b,b-run,middle,near-miss}-{absent,found}.
 //       Writes <dir>/lines.txt (each line ended by LF), <dir>/entries.txt (each
 //       entry ended by LF) and <dir>/options.txt ("ReplaceToN=0|1", "ExtendDescr=0|1").
 //   descr_bench_cli time <dir> <runs> <result-file>

@@ -1,15 +1,9 @@
-// Horspool search with a linear-time fallback, and the replacing pass.
+// Finding a name: the SSE2 filter or Horspool, with a linear-time fallback.
 #include "descr/name_search.h"
 
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#include <emmintrin.h>
-#define LORVANE_SSE2 1
-#if defined(_MSC_VER)
-#include <intrin.h>
-#endif
-#endif
+#include "descr/sse2.h"
 
 namespace descr {
 
@@ -17,21 +11,10 @@ namespace {
 // Horspool work allowed per text byte before the pass turns to KMP. Ordinary
 // text spends well under one unit a byte.
 constexpr std::size_t kWorkPerByte = 4;
-
-#if LORVANE_SSE2
-unsigned LowestBit(unsigned mask) {
-#if defined(_MSC_VER)
-    unsigned long index;
-    _BitScanForward(&index, mask);
-    return static_cast<unsigned>(index);
-#else
-    return static_cast<unsigned>(__builtin_ctz(mask));
-#endif
-}
-#endif
 }  // namespace
 
-TNameFinder::TNameFinder(std::string_view name) : name_(name) {
+TNameFinder::TNameFinder(std::string_view name, TSearchKind kind)
+    : name_(name), portable_(kind == TSearchKind::Portable) {
     const std::size_t m = name_.size();
     skip_.fill(m);
     for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
@@ -47,10 +30,11 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
     }
     if (linear_) return NextKmp(text, from);
 #if LORVANE_SSE2
-    return NextFiltered(text, from);
+    if (!portable_) return NextFiltered(text, from);
 #else
-    return NextHorspool(text, from);
+    static_cast<void>(portable_);
 #endif
+    return NextHorspool(text, from);
 }
 
 #if LORVANE_SSE2
@@ -133,29 +117,6 @@ std::size_t TNameFinder::NextKmp(std::string_view text, std::size_t from) {
         if (text[i] == name_[matched] && ++matched == m) return i + 1 - m;
     }
     return std::string_view::npos;
-}
-
-TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
-                                      std::size_t maxSize, std::string& out) {
-    if (name.empty()) return TReplaceOutcome::None;
-    TNameFinder finder(name);
-    std::size_t hit = finder.Next(text, 0);
-    if (hit == std::string_view::npos) return TReplaceOutcome::None;
-
-    // Within one pass every replacement changes the length by the same amount,
-    // so a growing pass can be stopped as soon as its result must pass the limit.
-    const bool grows = value.size() > name.size();
-    out.clear();
-    out.reserve(grows ? text.size() + (value.size() - name.size()) * 8 : text.size());
-    std::size_t pos = 0;
-    while (hit != std::string_view::npos) {
-        out.append(text.substr(pos, hit - pos)).append(value);
-        pos = hit + name.size();
-        if (grows && out.size() + (text.size() - pos) > maxSize) return TReplaceOutcome::TooLong;
-        hit = finder.Next(text, pos);
-    }
-    out.append(text.substr(pos));
-    return TReplaceOutcome::Replaced;
 }
 
 }  // namespace descr

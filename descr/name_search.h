@@ -16,15 +16,24 @@
 
 namespace descr {
 
+// Portable: Horspool and KMP only, as on a processor without SSE2, so that
+// the tests can run that search on any machine.
+enum class TSearchKind { Fastest, Portable };
+
 class TNameFinder {
 public:
     // `name` must not be empty and must outlive the finder.
-    explicit TNameFinder(std::string_view name);
+    explicit TNameFinder(std::string_view name, TSearchKind kind = TSearchKind::Fastest);
 
     // Where the first occurrence of the name at or after `from` begins, or
     // std::string_view::npos. Calls for one pass must go forward through the
     // same text.
     std::size_t Next(std::string_view text, std::size_t from);
+    // Starts a pass over another text, with a fresh budget of work.
+    void Restart() {
+        work_ = 0;
+        linear_ = false;
+    }
 
 private:
     std::size_t NextHorspool(std::string_view text, std::size_t from);
@@ -37,6 +46,7 @@ private:
     std::vector<std::size_t> border_;  // KMP table, built on first need
     std::size_t work_ = 0;
     bool linear_ = false;
+    bool portable_ = false;
 };
 
 enum class TReplaceOutcome { None, Replaced, TooLong };
@@ -49,6 +59,6 @@ enum class TReplaceOutcome { None, Replaced, TooLong };
 // untouched and None comes back, sparing the copy. An empty name matches
 // nothing.
 TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
-                                      std::size_t maxSize, std::string& out);
+                                      std::size_t maxSize, std::string& out, TSearchKind kind = TSearchKind::Fastest);
 
 }  // namespace descr

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds descr_fuzz with clang (libFuzzer, ASan, UBSan) into build/fuzz and runs
-# it for a bounded time, then prints the number of executions.
+# it for a bounded time, then prints the number of executions and their rate.
 #
 #   fuzz/run.sh [seconds] [extra libFuzzer flags...]     (default 60 seconds)
 #
@@ -18,29 +18,29 @@ cmake -S "$root" -B "$build" -DLORVANE_FUZZ=ON -DLORVANE_TESTS=OFF -DCMAKE_CXX_C
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target descr_fuzz -j2 >/dev/null
 
-# Seeds: byte 0 holds the options (bit 0 ReplaceToN, bits 2..7 extra repeats of
-# the text), then the text and the entries separated by NUL; 01 splits an
-# entry into name and value.
+# Seeds: byte 0 holds the options (bit 0 ReplaceToN, bit 1 the portable
+# search, bits 2..7 the chunk size less one), byte 1 the growth limit over the
+# text's length (+ byte - 32), then the text and the entries separated by NUL;
+# 01 splits an entry into name and value.
 mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts"
 python3 - "$build/seeds" <<'PY'
 import sys
 from pathlib import Path
 
 seeds = Path(sys.argv[1])
-def seed(name, flags, text, *entries):
+def seed(name, flags, limit, text, *entries):
     parts = [text.encode() if isinstance(text, str) else text]
     parts += [e.encode() if isinstance(e, str) else e for e in entries]
-    (seeds / name).write_bytes(bytes([flags]) + b"\0".join(parts))
+    (seeds / name).write_bytes(bytes([flags, limit]) + b"\0".join(parts))
 
-seed("game", 1, "|cffff0000Сила|r +15 к урону\r\nСкорость атаки: hp001\nhp001 и str_bonus001\n",
+seed("game", 1 | (15 << 2), 200, "|cffff0000Сила|r +15 к урону\r\nСкорость атаки: hp001\nhp001 и str_bonus001\n",
      "hp001\x0150", "str_bonus001=Оглушение", "урон_001\x01огнём")
-seed("no_breaks", 0, "Урон\nЗащита\r\r\nМана", "Урон=Сила", "=без имени", "без равенства")
-seed("growth", 1, "a" * 64, "a\x01aaaaaaaa", "a=aaaaaaaa", "a=aaaaaaaa", "aa\x01a")
-seed("run_b", 1 | (63 << 2), "a" * 300 + "b", "a" * 200 + "b\x01X")
-seed("b_run", 1 | (31 << 2), "b" + "a" * 300, "b" + "a" * 200 + "\x01X")
-seed("middle", 1 | (15 << 2), "a" * 150 + "b" + "a" * 150, "a" * 100 + "b" + "a" * 100 + "\x01X")
-seed("chain", 1, "x", "x=yy", "y=zz=z", "z=x")
-seed("bytes", 1, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
+seed("no_breaks", 0, 32, "Урон\nЗащита\r\r\nМана\r\n\n", "Урон=Сила", "=без имени", "без равенства")
+seed("growth", 1 | (3 << 2), 40, "a" * 64, "a\x01aa", "aa=aaa", "b=c", "aa\x01a")
+seed("chain", 1, 60, "x x", "x=yy", "y=zz=z", "z=x", "x=xx")
+seed("bytes", 1 | (1 << 2), 32, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
+seed("wide", 1 | (2 << 2), 64, "€ — 😀 中 Привет€😀", "€\x01евро", "😀=Оx", "中=", "Пр=€")
+seed("near_miss", 2 | (7 << 2), 32, "ac" * 120 + "ac" * 20 + "xc", "ac" * 20 + "xc\x01!", "c=cc")
 PY
 
 log="$build/last_run.log"
@@ -51,5 +51,6 @@ set +e
 status=${PIPESTATUS[0]}
 set -e
 tail -n 30 "$log" | grep -E 'Test unit written|deadly signal|ERROR' || true
-echo "executions: $(awk '/stat::number_of_executed_units/ {print $2}' "$log")"
+executions="$(awk '/stat::number_of_executed_units/ {print $2}' "$log")"
+echo "executions: $executions ($(awk -v n="${executions:-0}" -v s="$seconds" 'BEGIN { printf "%.0f", n / s }')/s)"
 exit "$status"

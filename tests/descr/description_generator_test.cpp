@@ -1,6 +1,7 @@
 // The generator's three steps and their order.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,34 @@ TEST(ReplaceLookAlikes, ExactlyTheSeventeenLetters) {
     EXPECT_EQ(ReplaceLookAlikes(""), "");
     // A lone lead byte at the end is kept as it is.
     EXPECT_EQ(ReplaceLookAlikes("a\xD0"), "a\xD0");
+}
+
+TEST(ReplaceLookAlikes, AnyBytesAsTheLetterByLetterRuleSwapsThem) {
+    // The rule, one place at a time: a look-alike's two bytes become its
+    // Latin letter, every other byte stays.
+    const std::string_view letters[] = {"а", "А", "е", "о", "р", "с", "Н", "В", "М",
+                                        "С", "Х", "х", "К", "О", "Т", "Р", "Е"};
+    const std::string_view latin = "aAeopcHBMCXxKOTPE";
+    const auto swapOneByOne = [&](std::string_view text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t found = std::size(letters);
+            for (std::size_t k = 0; k < std::size(letters); ++k)
+                if (text.substr(i, 2) == letters[k]) found = k;
+            out.push_back(found < std::size(letters) ? latin[found] : text[i]);
+            i += found < std::size(letters) ? 2 : 1;
+        }
+        return out;
+    };
+    // Bytes that make look-alikes, other Cyrillic letters and broken ones.
+    const std::string_view pieces[] = {"\xD0", "\xD1", "\x80", "\x81", "\x85", "\x90",
+                                       "\xB0", "\xBE", "\xBF", "a",    " "};
+    std::mt19937 random(4);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (std::size_t i = random() % 80; i > 0; --i) text.append(pieces[random() % std::size(pieces)]);
+        ASSERT_EQ(ReplaceLookAlikes(text), swapOneByOne(text)) << testing::PrintToString(text);
+    }
 }
 
 TEST(GenerateDescription, StepsRunInOrder) {

@@ -1,5 +1,5 @@
-// The replacing pass must find exactly what a naive search finds, also once it
-// has turned to its linear-time fallback.
+// The replacing pass must find exactly what a naive search finds, with either
+// search, also once it has turned to its linear-time fallback.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -19,9 +19,10 @@ std::string NaiveReplace(const std::string& text, const std::string& name, const
     return out.append(text, pos);
 }
 
-std::string Replace(const std::string& text, const std::string& name, const std::string& value) {
+std::string Replace(const std::string& text, const std::string& name, const std::string& value,
+                    TSearchKind kind = TSearchKind::Fastest) {
     std::string out = "untouched";
-    const auto outcome = ReplaceAllOccurrences(text, name, value, std::string::npos, out);
+    const auto outcome = ReplaceAllOccurrences(text, name, value, std::string::npos, out, kind);
     if (outcome == TReplaceOutcome::None) return text;
     return out;
 }
@@ -38,7 +39,9 @@ TEST(ReplaceAllOccurrences, MatchesNaiveSearchOnRandomSmallAlphabets) {
         };
         const std::string text = pick(random() % 600);
         const std::string name = pick(1 + random() % 6);
-        ASSERT_EQ(Replace(text, name, "<>"), NaiveReplace(text, name, "<>")) << text << " / " << name;
+        const std::string value = pick(random() % 8);
+        const auto kind = round % 2 == 0 ? TSearchKind::Fastest : TSearchKind::Portable;
+        ASSERT_EQ(Replace(text, name, value, kind), NaiveReplace(text, name, value)) << text << " / " << name;
     }
 }
 
@@ -52,7 +55,11 @@ TEST(ReplaceAllOccurrences, TextsThatDefeatTheFilterStillMatchExactly) {
     std::string text;
     for (int i = 0; i < 50000; ++i) text += "ac";
     const std::string withHits = text + name + text + name;
-    for (const auto& t : {text, withHits}) EXPECT_EQ(Replace(t, name, "!"), NaiveReplace(t, name, "!"));
+    // Once the fallback has taken over, an occurrence right after another.
+    const std::string backToBack = text + name + name + "c" + name;
+    for (const auto kind : {TSearchKind::Fastest, TSearchKind::Portable})
+        for (const auto& t : {text, withHits, backToBack})
+            EXPECT_EQ(Replace(t, name, "!", kind), NaiveReplace(t, name, "!"));
 }
 
 TEST(ReplaceAllOccurrences, TextsThatDefeatSkippingStillMatchExactly) {
@@ -61,7 +68,25 @@ TEST(ReplaceAllOccurrences, TextsThatDefeatSkippingStillMatchExactly) {
     const std::string names[] = {half + half + "b", "b" + half + half, half + "b" + half, half + half};
     for (const auto& name : names) {
         for (const auto& text : {run, run + "b" + run, half + "b" + half + run})
-            EXPECT_EQ(Replace(text, name, "X"), NaiveReplace(text, name, "X")) << name.size();
+            for (const auto kind : {TSearchKind::Fastest, TSearchKind::Portable})
+                EXPECT_EQ(Replace(text, name, "X", kind), NaiveReplace(text, name, "X")) << name.size();
+    }
+}
+
+TEST(ReplaceAllOccurrences, ResumesExactlyWhereTheFilterGaveUp) {
+    // Every second place of the "ab" run is a candidate that fails at its
+    // second byte, which exhausts the filter's budget just before the real
+    // occurrence; both searches must still find it, neither a byte early nor
+    // a byte late.
+    std::string text;
+    for (int i = 0; i < 36; ++i) text += "ab";
+    const std::string expected = text + "X" + "bababab";
+    text += "acccccccccbb";
+    text += "bababab";
+    for (const auto kind : {TSearchKind::Fastest, TSearchKind::Portable}) {
+        std::string out;
+        ASSERT_EQ(ReplaceAllOccurrences(text, "acccccccccbb", "X", 1000, out, kind), TReplaceOutcome::Replaced);
+        EXPECT_EQ(out, expected);
     }
 }
 

@@ -1,0 +1,74 @@
+// Applying the variables: picking the way, and the plain pass.
+#include "descr/apply_variables.h"
+
+#include <utility>
+#include <vector>
+
+#include "descr/indexed_apply.h"
+#include "descr/variable_entry.h"
+
+namespace descr {
+
+namespace {
+
+// Each entry in turn over the whole text, from entry `from` on.
+TDescrResult ApplyPlain(std::string text, std::span<const TVariable> entries, std::size_t from,
+                        const TApplyTuning& tuning) {
+    std::string spare;
+    for (std::size_t i = from; i < entries.size(); ++i) {
+        switch (ReplaceAllOccurrences(text, entries[i].Name, entries[i].Value, tuning.MaxSize, spare, tuning.Search)) {
+            case TReplaceOutcome::None:
+                break;
+            case TReplaceOutcome::Replaced:
+                std::swap(text, spare);
+                break;
+            case TReplaceOutcome::TooLong:
+                return {std::string{}, kMsgDescrTooLong};
+        }
+    }
+    return {std::move(text), {}};
+}
+
+bool WorthIndexing(std::size_t textSize, std::span<const TVariable> entries, const TApplyTuning& tuning) {
+    switch (tuning.Route) {
+        case TApplyRoute::Plain:
+            return false;
+        case TApplyRoute::Indexed:
+            return true;
+        case TApplyRoute::Auto:
+            break;
+    }
+    return entries.size() > 1 && textSize > 0 && textSize * entries.size() >= tuning.PlainBelow;
+}
+
+}  // namespace
+
+TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
+                                 TApplyTrace* trace) {
+    std::vector<TVariable> entries;
+    entries.reserve(variables.Count());
+    for (std::size_t i = 0; i < variables.Count(); ++i) entries.push_back(SplitVariableEntry(variables.Get(i)));
+    TApplyTrace local;
+    TApplyTrace& done = trace != nullptr ? *trace : local;
+    done = {};
+    if (!WorthIndexing(text.size(), entries, tuning)) return ApplyPlain(std::move(text), entries, 0, tuning);
+
+    auto indexed = ApplyIndexed(std::move(text), entries, tuning);
+    switch (indexed.Outcome) {
+        case TIndexedOutcome::Unfit:
+            return ApplyPlain(std::move(indexed.Text), entries, 0, tuning);
+        case TIndexedOutcome::TooLong:
+            done.Indexed = true;
+            return {std::string{}, kMsgDescrTooLong};
+        case TIndexedOutcome::HandedOver:
+            done.Indexed = true;
+            done.PlainFrom = indexed.NextEntry;
+            return ApplyPlain(std::move(indexed.Text), entries, indexed.NextEntry, tuning);
+        case TIndexedOutcome::Done:
+            break;
+    }
+    done.Indexed = true;
+    return {std::move(indexed.Text), {}};
+}
+
+}  // namespace descr

@@ -1,0 +1,47 @@
+// How ApplyVariables goes about its work. Two ways give the same bytes: the
+// plain pass, which searches the whole text once per entry, and the index,
+// which finds in one pass over the text where each name can occur and then
+// rewrites only those chunks. ApplyVariables picks one; the tests, the fuzz
+// target and the benchmark can pick for it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "descr/description_generator.h"
+#include "descr/name_search.h"
+#include "descr/variable_list.h"
+
+namespace descr {
+
+enum class TApplyRoute {
+    // The plain pass where the work is small or the index shows that most
+    // names occur in most chunks; otherwise the index, handing over to the
+    // plain pass if on the way the chunks it rewrites stop being few.
+    Auto,
+    Plain,
+    // The index from the first entry to the last, whatever it shows.
+    Indexed,
+};
+
+struct TApplyTuning {
+    TApplyRoute Route = TApplyRoute::Auto;
+    std::size_t ChunkSize = 256;  // bytes; at least 1
+    std::size_t MaxSize = kMaxDescrSize;
+    TSearchKind Search = TSearchKind::Fastest;
+    // With Auto, below this much work (text bytes × entries) the plain pass
+    // runs without building an index.
+    std::size_t PlainBelow = std::size_t{16} << 20;
+};
+
+// What one call did.
+struct TApplyTrace {
+    bool Indexed = false;                  // the index was built and used
+    std::optional<std::size_t> PlainFrom;  // the entry where the plain pass took over from it
+};
+
+TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
+                                 TApplyTrace* trace = nullptr);
+
+}  // namespace descr

@@ -1,0 +1,124 @@
+// The 17 look-alike letters and the pass that swaps them.
+//
+// Two letters never overlap: a letter's second byte (80..BF) cannot be the
+// first byte of another (D0 or D1). So whether a letter starts at a byte
+// depends only on that byte and the next, and the pass needs no branch on the
+// bytes: each byte's replacement is worked out on its own, sixteen at a time
+// where SSE2 is there, and the second bytes of swapped letters are then left
+// out.
+#include "descr/look_alikes.h"
+
+#include <array>
+
+#include "descr/description_generator.h"
+#include "descr/sse2.h"
+
+namespace descr {
+
+namespace {
+
+struct TLookAlike {
+    unsigned char Lead, Trail;  // the Cyrillic letter in UTF-8
+    char Latin;
+};
+
+constexpr TLookAlike MakeLookAlike(char16_t cyrillic, char latin) {
+    return {static_cast<unsigned char>(0xC0 | (cyrillic >> 6)), static_cast<unsigned char>(0x80 | (cyrillic & 0x3F)),
+            latin};
+}
+
+constexpr TLookAlike kLookAlikes[] = {
+    MakeLookAlike(u'а', 'a'), MakeLookAlike(u'А', 'A'), MakeLookAlike(u'е', 'e'), MakeLookAlike(u'о', 'o'),
+    MakeLookAlike(u'р', 'p'), MakeLookAlike(u'с', 'c'), MakeLookAlike(u'Н', 'H'), MakeLookAlike(u'В', 'B'),
+    MakeLookAlike(u'М', 'M'), MakeLookAlike(u'С', 'C'), MakeLookAlike(u'Х', 'X'), MakeLookAlike(u'х', 'x'),
+    MakeLookAlike(u'К', 'K'), MakeLookAlike(u'О', 'O'), MakeLookAlike(u'Т', 'T'), MakeLookAlike(u'Р', 'P'),
+    MakeLookAlike(u'Е', 'E'),
+};
+
+// The Latin letters by the letter's two bytes: U+0400 to U+043F are D0 80..D0
+// BF, U+0440 to U+047F are D1 80..D1 BF. Index: (lead & 1) << 6 | (trail &
+// 0x3F); the upper half, all 0, stands for every other pair of bytes.
+constexpr unsigned kNotALetter = 128;
+
+constexpr std::array<unsigned char, 2 * kNotALetter> MakeLatinTable() {
+    std::array<unsigned char, 2 * kNotALetter> table{};
+    for (const auto& letter : kLookAlikes)
+        table[((letter.Lead & 1u) << 6) | (letter.Trail & 0x3Fu)] = static_cast<unsigned char>(letter.Latin);
+    return table;
+}
+
+constexpr auto kLatinTable = MakeLatinTable();
+
+// The Latin letter for the two bytes, or 0; in arithmetic rather than
+// branches, which would mispredict on mixed text.
+unsigned LatinFor(unsigned lead, unsigned trail) {
+    const unsigned cyrillic =
+        static_cast<unsigned>((lead & 0xFEu) == 0xD0u) & static_cast<unsigned>((trail & 0xC0u) == 0x80u);
+    return kLatinTable[((lead & 1u) << 6) | (trail & 0x3Fu) | ((cyrillic ^ 1u) * kNotALetter)];
+}
+
+#if LORVANE_SSE2
+// For sixteen places: the Latin letter where a look-alike starts, 0 elsewhere.
+// `lead` holds the bytes at the places, `trail` the bytes one further on.
+__m128i LatinAt(__m128i lead, __m128i trail) {
+    const __m128i afterD0 = _mm_cmpeq_epi8(lead, _mm_set1_epi8(static_cast<char>(0xD0)));
+    const __m128i afterD1 = _mm_cmpeq_epi8(lead, _mm_set1_epi8(static_cast<char>(0xD1)));
+    __m128i latin = _mm_setzero_si128();
+    for (const auto& letter : kLookAlikes) {
+        const __m128i trailMatches = _mm_cmpeq_epi8(trail, _mm_set1_epi8(static_cast<char>(letter.Trail)));
+        const __m128i hit = _mm_and_si128(trailMatches, letter.Lead == 0xD0 ? afterD0 : afterD1);
+        latin = _mm_or_si128(latin, _mm_and_si128(hit, _mm_set1_epi8(letter.Latin)));
+    }
+    return latin;
+}
+#endif
+
+}  // namespace
+
+void ReplaceLookAlikesInPlace(std::string& text) {
+    const std::size_t size = text.size();
+    char* const bytes = text.data();
+    std::size_t out = 0;           // writing never overtakes reading
+    unsigned secondOfSwapped = 0;  // the next byte is the second of a swapped letter
+    std::size_t i = 0;
+#if LORVANE_SSE2
+    for (; i + 16 < size; i += 16) {
+        const __m128i lead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i trail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1));
+        const __m128i latin = LatinAt(lead, trail);
+        const __m128i kept = _mm_cmpeq_epi8(latin, _mm_setzero_si128());
+        const __m128i merged = _mm_or_si128(latin, _mm_and_si128(kept, lead));
+        const auto swapped = static_cast<unsigned>(_mm_movemask_epi8(kept)) ^ 0xFFFFu;
+        const unsigned dropped = ((swapped << 1) | secondOfSwapped) & 0xFFFFu;
+        secondOfSwapped = swapped >> 15;
+        if (dropped == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out), merged);
+            out += 16;
+            continue;
+        }
+        alignas(16) char block[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(block), merged);
+        for (unsigned k = 0; k < 16; ++k) {
+            bytes[out] = block[k];
+            out += ((dropped >> k) & 1u) ^ 1u;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        const unsigned byte = static_cast<unsigned char>(bytes[i]);
+        const unsigned latin = LatinFor(byte, i + 1 < size ? static_cast<unsigned char>(bytes[i + 1]) : 0u);
+        const unsigned swapped = latin != 0 ? 1u : 0u;
+        bytes[out] = static_cast<char>(latin | (byte & (swapped - 1u)));
+        out += secondOfSwapped ^ 1u;
+        secondOfSwapped = swapped;
+    }
+    text.resize(out);
+}
+
+std::string ReplaceLookAlikes(std::string_view text) {
+    std::string swapped(text);
+    ReplaceLookAlikesInPlace(swapped);
+    return swapped;
+}
+
+}  // namespace descr
