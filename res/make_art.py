@@ -5,7 +5,7 @@
 
 Writes:
   lorvane.ico            application icon (blue book), 16/32/48/64/128/256 px,
-                         32-bit with alpha; 128 and 256 px entries PNG-compressed
+                         32-bit with alpha; the entries from 48 px up PNG-compressed
   glyph1.bmp..glyph5.bmp button glyphs, 32x16, 4-bit, standard VGA palette;
                          left half normal, right half disabled; the colour of
                          the bottom-left pixel (olive) is the transparent one
@@ -27,7 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # File writers
 # --------------------------------------------------------------------------
 
-PNG_ICON_SIZES = (128, 256)  # icon images stored as PNG, as current Windows icons do
+PNG_ICON_SIZES = (48, 64, 128, 256)  # icon images stored as PNG, which Windows reads since Vista
 
 
 def _paeth(a, b, c):
@@ -109,8 +109,8 @@ def ico_dib_entry(size, rgba):
 
 
 def write_ico(path, images):
-    """images: list of (size, rgba). The large sizes are stored as PNG; the
-    small ones as classic bitmaps, which every icon loader reads."""
+    """images: list of (size, rgba). The sizes from 48 px up are stored as PNG;
+    16 and 32 px as classic bitmaps, which every icon loader reads."""
     blobs = []
     for size, rgba in images:
         if size in PNG_ICON_SIZES:

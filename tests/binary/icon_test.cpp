@@ -1,6 +1,6 @@
 // The program's icon as Windows reads it from lorvane.exe: the icon holds the
-// sizes 16, 32, 48, 64, 128 and 256 pixels; each image decodes (the two
-// large ones are stored as PNG) to its own size in 32-bit colour with an
+// sizes 16, 32, 48, 64, 128 and 256 pixels; each image decodes (those from
+// 48 px up are stored as PNG) to its own size in 32-bit colour with an
 // alpha channel, and is neither blank nor solid; and loading the icon at each
 // size finds that size.
 #include <windows.h>
