@@ -20,6 +20,9 @@ void TApplication::Initialize() {
 int TApplication::Run() {
     if (!mainForm_) return 0;
     mainForm_->Show();
+    RedrawWindow(mainForm_->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (const auto& create : afterShow_) create();
+    afterShow_.clear();
     RunMessageLoop([] { return false; });
     DestroyForms();
     return 0;

@@ -40,6 +40,14 @@ std::string TListBox::Item(int index) const {
     return ItemText(LB_GETTEXTLEN, LB_GETTEXT, static_cast<WPARAM>(index));
 }
 
+std::vector<std::string> TListBox::Items() const {
+    const int count = Count();
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) items.push_back(Item(i));
+    return items;
+}
+
 int TListBox::ItemIndex() const {
     return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0));
 }
@@ -48,8 +56,8 @@ void TListBox::SetItemIndex(int index) {
     SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-void TListBox::ApplyDpi(UINT dpi) {
-    TControl::ApplyDpi(dpi);  // a new font resets the row height, so set it after
+void TListBox::SetFontFor(UINT dpi, bool redraw) {
+    TControl::SetFontFor(dpi, redraw);  // a new font resets the row height, so set it after
     if (Spec().ItemHeight > 0)
         SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, MAKELPARAM(ScaleForDpi(Spec().ItemHeight, dpi), 0));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/clickable.h"
 #include "forms/component_class.h"
@@ -20,10 +21,11 @@ public:
     void Clear();
     int Count() const;
     std::string Item(int index) const;
-    int ItemIndex() const;  // -1 when no row is selected
+    std::vector<std::string> Items() const;  // every row, in order
+    int ItemIndex() const;                   // -1 when no row is selected
     void SetItemIndex(int index);
 
-    void ApplyDpi(UINT dpi) override;
+    void SetFontFor(UINT dpi, bool redraw) override;
 
 protected:
     bool IsClick(WORD code) const override { return code == LBN_SELCHANGE; }
