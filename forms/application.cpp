@@ -43,8 +43,9 @@ void TApplication::RunMessageLoop(const std::function<bool()>& done) {
 
 void TApplication::DispatchOne(MSG& msg) {
     // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of the
-    // window the message is for, as in a dialog.
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    // window the message is for, as in a dialog. Only keys need that route.
+    const bool key = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
+    HWND root = key && msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     if (TForm::FromHandle(root) && IsDialogMessageW(root, &msg)) return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
