@@ -1,6 +1,6 @@
 // Start-up: the application's title, the main window first (which makes it
-// the main window), the about window hidden once the main window has painted,
-// then the message loop until the main window is closed.
+// the main window), shown and painted before anything else is done; then the
+// about window, hidden, and the message loop until the main window is closed.
 #include <windows.h>
 
 #include "forms/application.h"
@@ -14,7 +14,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         application.Initialize();
         application.SetTitle("Lorvane");
         Form1 = &application.CreateForm<TForm1>();
-        application.CreateFormAfterShow(aboutForm);
+        application.ShowMainForm();
+        aboutForm = &application.CreateForm<TaboutForm>();
         return application.Run();
     } catch (const std::exception& error) {
         // Only a broken build gets here: a form that does not match its class.

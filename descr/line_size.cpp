@@ -28,18 +28,18 @@ std::string_view FormFor(std::size_t count, const TNounForms& noun) {
     return noun.Many;
 }
 
-std::string GroupedNumber(std::size_t number) {
-    const std::string digits = std::to_string(number);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += kThousandsSeparator;
-        grouped += digits[i];
+// Appends "6 272 байта": the number, grouped in thousands, and the noun.
+void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) {
+    char digits[20];  // enough for any 64-bit count
+    int length = 0;
+    for (std::size_t rest = count; length == 0 || rest > 0; rest /= 10)
+        digits[length++] = static_cast<char>('0' + rest % 10);
+    for (int i = length - 1; i >= 0; --i) {
+        out += digits[i];
+        if (i > 0 && i % 3 == 0) out += kThousandsSeparator;
     }
-    return grouped;
-}
-
-std::string Counted(std::size_t count, const TNounForms& noun) {
-    return GroupedNumber(count) + " " + std::string(FormFor(count, noun));
+    out += ' ';
+    out += FormFor(count, noun);
 }
 
 }  // namespace
@@ -54,7 +54,11 @@ TLineSize MeasureLine(std::string_view line) {
 
 std::string DescribeLineSize(std::string_view line) {
     const TLineSize size = MeasureLine(line);
-    return Counted(size.Bytes, kBytes) + ", " + Counted(size.Characters, kCharacters);
+    std::string described;
+    AppendCounted(described, size.Bytes, kBytes);
+    described += ", ";
+    AppendCounted(described, size.Characters, kCharacters);
+    return described;
 }
 
 }  // namespace descr

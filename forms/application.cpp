@@ -17,12 +17,15 @@ void TApplication::Initialize() {
     InitCommonControlsEx(&controls);
 }
 
-int TApplication::Run() {
-    if (!mainForm_) return 0;
+void TApplication::ShowMainForm() {
+    if (!mainForm_) return;
     mainForm_->Show();
     RedrawWindow(mainForm_->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    for (const auto& create : afterShow_) create();
-    afterShow_.clear();
+}
+
+int TApplication::Run() {
+    if (!mainForm_) return 0;
+    if (!mainForm_->Visible()) ShowMainForm();
     RunMessageLoop([] { return false; });
     DestroyForms();
     return 0;

@@ -30,18 +30,13 @@ public:
         return created;
     }
 
-    // Creates a window that starts hidden right after the main window has
-    // first painted, so that making it does not hold up the program's first
-    // sight; `form` points to it from then on.
-    template <class TWindow>
-    void CreateFormAfterShow(TWindow*& form) {
-        afterShow_.push_back([this, &form] { form = &CreateForm<TWindow>(); });
-    }
-
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows and paints the main window, creates the windows that wait for
-    // that, and runs the message loop until the main window is closed.
+    // Shows the main window and paints it and its controls at once, before
+    // the program does anything else.
+    void ShowMainForm();
+    // Shows the main window if it is not yet shown, and runs the message
+    // loop until it is closed.
     int Run();
 
     // Dispatches messages until `done` says so or the program is quit.
@@ -58,7 +53,6 @@ public:
 private:
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
-    std::vector<std::function<void()>> afterShow_;
     TForm* mainForm_ = nullptr;
 };
 

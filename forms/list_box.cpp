@@ -79,19 +79,17 @@ LRESULT TListBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TListBox::FollowChange(UINT message, WPARAM wParam, LPARAM lParam, LRESULT result) {
     if (!rows_) return;
     auto& rows = *rows_;
-    const auto at = static_cast<std::size_t>(message == LB_DELETESTRING ? wParam : static_cast<WPARAM>(result));
     switch (message) {
         case LB_ADDSTRING:
         case LB_INSERTSTRING:
             if (result == LB_ERR || result == LB_ERRSPACE) return;  // nothing was added
-            if (result < 0 || at > rows.size() || !lParam) break;
-            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at),
-                        Utf8FromWide(reinterpret_cast<const wchar_t*>(lParam)));
+            if (static_cast<std::size_t>(result) != rows.size() || !lParam) break;
+            rows.push_back(Utf8FromWide(reinterpret_cast<const wchar_t*>(lParam)));
             return;
         case LB_DELETESTRING:
             if (result == LB_ERR) return;  // nothing was removed
-            if (at >= rows.size()) break;
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+            if (wParam >= rows.size()) break;
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(wParam));
             return;
         case LB_RESETCONTENT:
             rows.clear();
@@ -99,7 +97,9 @@ void TListBox::FollowChange(UINT message, WPARAM wParam, LPARAM lParam, LRESULT 
         default:
             break;
     }
-    rows_.reset();  // a change the copy cannot follow: rows from files, or an answer out of step
+    // A change the copy does not follow (a row put between others, rows
+    // from files) or an answer out of step: read the rows again when needed.
+    rows_.reset();
 }
 
 int TListBox::ItemIndex() const {

@@ -130,8 +130,12 @@ void TForm1::GenerateDescrBtnClick() {
 
 void TForm1::ShowResult(const std::string& line) {
     DescrMemo->SetText(line + "\r\n");
-    BoxTotalDescr->SetText(totalDescrCaption_ + " (" + descr::DescribeLineSize(line) + ")" +
-                           std::string(kCaptionEndRoom));
+    std::string caption = totalDescrCaption_;
+    caption += " (";
+    caption += descr::DescribeLineSize(line);
+    caption += ")";
+    caption += kCaptionEndRoom;
+    BoxTotalDescr->SetText(caption);
 }
 
 void TForm1::ShowNoResult() {
