@@ -98,10 +98,12 @@ TForm* TForm::FromHandle(HWND hwnd) {
 }
 
 void TForm::RestoreFocus() {
-    HWND target = focused_;
-    if (!target || !IsChild(Handle(), target) || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-    if (target) ::SetFocus(target);
+    auto takesFocus = [this](HWND control) {
+        return control && IsChild(Handle(), control) && IsWindowVisible(control) && IsWindowEnabled(control);
+    };
+    HWND target = takesFocus(focused_) ? focused_ : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    // Never the window itself: its WM_SETFOCUS comes back here.
+    if (takesFocus(target)) ::SetFocus(target);
 }
 
 void TForm::HandleCommand(WPARAM wParam, LPARAM lParam) {
