@@ -1,6 +1,6 @@
 // Start-up: the application's title, the main window first (which makes it
-// the main window), the about window hidden, then the message loop until the
-// main window is closed.
+// the main window), shown and painted before anything else is done; then the
+// about window, hidden, and the message loop until the main window is closed.
 #include <windows.h>
 
 #include "forms/application.h"
@@ -14,6 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         application.Initialize();
         application.SetTitle("Lorvane");
         Form1 = &application.CreateForm<TForm1>();
+        application.ShowMainForm();
         aboutForm = &application.CreateForm<TaboutForm>();
         return application.Run();
     } catch (const std::exception& error) {

@@ -17,9 +17,15 @@ void TApplication::Initialize() {
     InitCommonControlsEx(&controls);
 }
 
+void TApplication::ShowMainForm() {
+    if (!mainForm_) return;
+    mainForm_->Show();
+    RedrawWindow(mainForm_->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 int TApplication::Run() {
     if (!mainForm_) return 0;
-    mainForm_->Show();
+    if (!mainForm_->Visible()) ShowMainForm();
     RunMessageLoop([] { return false; });
     DestroyForms();
     return 0;
@@ -40,8 +46,9 @@ void TApplication::RunMessageLoop(const std::function<bool()>& done) {
 
 void TApplication::DispatchOne(MSG& msg) {
     // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of the
-    // window the message is for, as in a dialog.
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    // window the message is for, as in a dialog. Only keys need that route.
+    const bool key = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
+    HWND root = key && msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     if (TForm::FromHandle(root) && IsDialogMessageW(root, &msg)) return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);

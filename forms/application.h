@@ -32,7 +32,11 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main window and runs the message loop until it is closed.
+    // Shows the main window and paints it and its controls at once, before
+    // the program does anything else.
+    void ShowMainForm();
+    // Shows the main window if it is not yet shown, and runs the message
+    // loop until it is closed.
     int Run();
 
     // Dispatches messages until `done` says so or the program is quit.

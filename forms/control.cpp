@@ -18,17 +18,21 @@ TControl::~TControl() {
 }
 
 void TControl::CreateHandle(const TControlArgs& args, const TSystemWindow& window) {
-    dpi_ = DpiOfWindow(args.Parent);
+    // Made where it stays, and given its font before anything is drawn: the
+    // window is still hidden, and the first paint shows it finished.
+    dpi_ = args.Dpi;
     transparentText_ = window.TransparentText;
     DWORD style = window.Style | WS_CHILD | WS_VISIBLE;
     if (!spec_.Enabled) style |= WS_DISABLED;
     if (spec_.TabOrder >= 0) style |= WS_TABSTOP;
-    HWND hwnd = CreateWindowExW(window.ExStyle, window.ClassName, WideFromUtf8(spec_.Caption).c_str(), style, 0, 0, 0,
-                                0, args.Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.Id)),
-                                GetModuleHandleW(nullptr), nullptr);
+    const RECT place = ScaleForDpi(spec_.Bounds, dpi_);
+    HWND hwnd =
+        CreateWindowExW(window.ExStyle, window.ClassName, WideFromUtf8(spec_.Caption).c_str(), style, place.left,
+                        place.top, place.right - place.left, place.bottom - place.top, args.Parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.Id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd) throw std::runtime_error("cannot create control " + Name());
     Attach(hwnd);
-    ApplyDpi(dpi_);
+    SetFontFor(dpi_, false);
 }
 
 TControl* TControl::FromHandle(HWND hwnd) {
@@ -79,11 +83,16 @@ void TControl::SetFocus() {
 
 void TControl::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
-    const TBounds& b = spec_.Bounds;
-    SetWindowPos(Handle(), nullptr, ScaleForDpi(b.Left, dpi), ScaleForDpi(b.Top, dpi), ScaleForDpi(b.Width, dpi),
-                 ScaleForDpi(b.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(host_.FontFor(style_.Font, dpi)), TRUE);
+    const RECT place = ScaleForDpi(spec_.Bounds, dpi);
+    SetWindowPos(Handle(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetFontFor(dpi, true);
     for (auto& child : children_) child->ApplyDpi(dpi);
+}
+
+void TControl::SetFontFor(UINT dpi, bool redraw) {
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(host_.FontFor(style_.Font, dpi)),
+                 redraw ? TRUE : FALSE);
 }
 
 bool TControl::HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -114,6 +123,7 @@ bool TControl::DrawItem(const DRAWITEMSTRUCT&) {
 }
 
 LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETFOCUS) host_.FocusCameTo(Handle());
     LRESULT result = 0;
     if (!children_.empty() && ReflectToChild(message, wParam, lParam, result)) return result;
     return TWindowComponent::HandleMessage(message, wParam, lParam);

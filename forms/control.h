@@ -32,6 +32,7 @@ struct TControlArgs {
     const TControlStyle& Style;
     HWND Parent;
     int Id;
+    UINT Dpi;  // the window's, which its controls are made for
 };
 
 // The system control a class is made of.
@@ -49,14 +50,14 @@ public:
     const TControlStyle& Style() const { return style_; }
 
     std::string Text() const;
-    void SetText(std::string_view text);
+    virtual void SetText(std::string_view text);
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetFocus();
 
     // Moves the control and sets its font for the given DPI, then its children.
-    virtual void ApplyDpi(UINT dpi);
+    void ApplyDpi(UINT dpi);
 
     // A notification about this control that its parent received; true when handled.
     bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -68,8 +69,12 @@ public:
 protected:
     explicit TControl(const TControlArgs& args);
 
-    // Creates the control's window inside the parent and attaches it.
+    // Creates the control's window inside the parent, in its place and with
+    // its font for the window's DPI, and attaches it.
     void CreateHandle(const TControlArgs& args, const TSystemWindow& window);
+
+    // Gives the control its font for `dpi`; `redraw` repaints it at once.
+    virtual void SetFontFor(UINT dpi, bool redraw);
 
     // Containers pass their children's notifications on by the same route.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

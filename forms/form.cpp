@@ -5,6 +5,7 @@
 
 #include "forms/application.h"
 #include "forms/button.h"
+#include "forms/dpi.h"
 #include "forms/main_menu.h"
 #include "forms/win_text.h"
 
@@ -47,14 +48,15 @@ void TForm::ShowModal() {
     if (owner) EnableWindow(owner, FALSE);
     modal_ = true;
     modalDone_ = false;
+    focused_ = nullptr;  // each showing starts on the first control, as a dialog does
     ShowWindow(Handle(), SW_SHOW);
     SetForegroundWindow(Handle());
-    // Start on the first control in the tab order, as a dialog does.
-    if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) ::SetFocus(first);
+    RestoreFocus();
     Application().RunMessageLoop([this] { return modalDone_; });
     modal_ = false;
     // Re-enable the owner before hiding, so that it, not another program,
-    // becomes the active window.
+    // becomes the active window; its activation gives the focus back to the
+    // control that had it.
     if (owner && ownerWasEnabled) EnableWindow(owner, TRUE);
     if (owner) SetActiveWindow(owner);
     ShowWindow(Handle(), SW_HIDE);
@@ -66,7 +68,7 @@ void TForm::Close() {
 
 void TForm::ApplyDpi(UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
-    const RECT bounds = suggested ? *suggested : ScaledBounds(dpi);
+    const RECT bounds = suggested ? *suggested : ScaleForDpi(spec_.Bounds, dpi);
     SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     for (auto& control : controls_) control->ApplyDpi(dpi);
@@ -93,6 +95,15 @@ TComponent* TForm::FindComponent(std::string_view name) const {
 
 TForm* TForm::FromHandle(HWND hwnd) {
     return dynamic_cast<TForm*>(TWindowComponent::FromHandle(hwnd));
+}
+
+void TForm::RestoreFocus() {
+    auto takesFocus = [this](HWND control) {
+        return control && IsChild(Handle(), control) && IsWindowVisible(control) && IsWindowEnabled(control);
+    };
+    HWND target = takesFocus(focused_) ? focused_ : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    // Never the window itself: its WM_SETFOCUS comes back here.
+    if (takesFocus(target)) ::SetFocus(target);
 }
 
 void TForm::HandleCommand(WPARAM wParam, LPARAM lParam) {
@@ -129,6 +140,15 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PRINTCLIENT:
             FillClient(Handle(), reinterpret_cast<HDC>(wParam), BrushFor(style_.Background));
             return message == WM_ERASEBKGND ? 1 : 0;
+        case WM_ACTIVATE:
+            // The focus goes to a control rather than to the window itself;
+            // a minimized window takes it when it is restored.
+            if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam)) break;
+            RestoreFocus();
+            return 0;
+        case WM_SETFOCUS:
+            RestoreFocus();
+            return 0;
         case WM_DPICHANGED:  // the window moved to a monitor of another DPI
             ApplyDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;

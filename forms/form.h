@@ -49,6 +49,7 @@ public:
 
     // Runs a handler; an exception does not escape but is shown to the user.
     void RunHandler(const TNotifyEvent& handler) override;
+    void FocusCameTo(HWND control) override { focused_ = control; }
 
     TComponent* FindComponent(std::string_view name) const;
     static TForm* FromHandle(HWND hwnd);
@@ -70,13 +71,14 @@ private:
     HBRUSH BrushFor(const TColorSpec& color) override { return paint_.Brush(color); }
 
     void HandleCommand(WPARAM wParam, LPARAM lParam);
+    // Gives the keyboard focus to the control that last had it, or else to
+    // the first control in the tab order, as a dialog does when activated.
+    void RestoreFocus();
     void BuildMenuBar();
     void CreateControls(const TComponentSpec& spec, HWND parent, const TControlStyle& parentStyle,
                         TControl* parentControl, std::string_view file);
     void Bind(const TBindingTable& bindings, std::string_view file);
     void Register(TComponent& component);
-    // The description's outer place and size, scaled for `dpi`.
-    RECT ScaledBounds(UINT dpi) const;
 
     UINT dpi_ = 96;
     TComponentSpec spec_;
@@ -85,6 +87,7 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::unique_ptr<TMainMenu> menu_;
     std::map<std::string, TComponent*, std::less<>> byName_;
+    HWND focused_ = nullptr;  // the control that last had the keyboard focus
     int nextId_ = 0;
     bool modal_ = false;
     bool modalDone_ = false;

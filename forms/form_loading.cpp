@@ -102,24 +102,21 @@ void TForm::LoadFromText(std::string_view text, std::string_view file, std::stri
 
     RegisterWindowClass();
     dpi_ = DpiOfWindow(owner);
-    const RECT bounds = ScaledBounds(dpi_);
-    HWND hwnd =
-        CreateWindowExW(0, kWindowClass, WideFromUtf8(spec_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                        bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner, nullptr,
-                        GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd) throw std::runtime_error("cannot create window " + Name());
-    Attach(hwnd);
-
     nextId_ = kFirstCommandId;
     Register(*this);
-    BuildMenuBar();
+    BuildMenuBar();  // the window is made with its menu bar
+    const RECT bounds = ScaleForDpi(spec_.Bounds, dpi_);
+    HWND hwnd =
+        CreateWindowExW(0, kWindowClass, WideFromUtf8(spec_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner,
+                        menu_ ? menu_->Handle() : nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd) throw std::runtime_error("cannot create window " + Name());
+    Attach(hwnd);
+    // The monitor the window landed on may have another DPI than was guessed;
+    // the controls are made for the one it has.
+    if (const UINT actual = DpiOfWindow(hwnd); actual != dpi_) ApplyDpi(actual);
     CreateControls(spec_, hwnd, style_, nullptr, file);
-    if (menu_) SetMenu(hwnd, menu_->Handle());
     Bind(bindings, file);
-
-    // The monitor the window landed on may have another DPI than was guessed.
-    const UINT actual = DpiOfWindow(hwnd);
-    if (actual != dpi_) ApplyDpi(actual);
 }
 
 void TForm::BuildMenuBar() {
@@ -145,7 +142,7 @@ void TForm::CreateControls(const TComponentSpec& spec, HWND parent, const TContr
         const TComponentClass& entry = ClassOf(*child, file);
         if (!entry.Create) throw TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
         const TControlStyle style = ChildStyle(*child, entry.Background, parentStyle);
-        std::unique_ptr<TControl> control = entry.Create({*this, *child, style, parent, nextId_++});
+        std::unique_ptr<TControl> control = entry.Create({*this, *child, style, parent, nextId_++, dpi_});
         Register(*control);
         TControl& created = *control;
         if (parentControl)
@@ -154,13 +151,6 @@ void TForm::CreateControls(const TComponentSpec& spec, HWND parent, const TContr
             controls_.push_back(std::move(control));
         CreateControls(*child, created.Handle(), style, &created, file);
     }
-}
-
-RECT TForm::ScaledBounds(UINT dpi) const {
-    const TBounds& b = spec_.Bounds;
-    const int left = ScaleForDpi(b.Left, dpi);
-    const int top = ScaleForDpi(b.Top, dpi);
-    return {left, top, left + ScaleForDpi(b.Width, dpi), top + ScaleForDpi(b.Height, dpi)};
 }
 
 void TForm::Register(TComponent& component) {

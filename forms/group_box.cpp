@@ -21,9 +21,10 @@ LRESULT TGroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             FillClient(Handle(), reinterpret_cast<HDC>(wParam), Host().BrushFor(Style().Background));
             return 1;
         case WM_PRINTCLIENT:
-            // Themed check boxes paint their background by asking the parent to.
+            // Themed check boxes and buttons ask for what lies behind them:
+            // the background alone, not the frame and caption again.
             FillClient(Handle(), reinterpret_cast<HDC>(wParam), Host().BrushFor(Style().Background));
-            break;
+            return 0;
         default:
             break;
     }

@@ -26,4 +26,13 @@ constinit const TComponentClass kMemoClass = ControlClass<TMemo>(
 
 TMemo::TMemo(const TControlArgs& args) : TCustomEdit(args, MemoStyle(args.Spec)) {}
 
+void TMemo::SetText(std::string_view text) {
+    // Replacing everything lays a long line out once and draws each scroll
+    // bar once. WM_SETTEXT does both twice, the second time to put the caret
+    // back at the start (so Wine's edit control does): for a long finished
+    // line, about a third of the time the change takes.
+    SelectAll();
+    SendText(EM_REPLACESEL, FALSE, text);  // FALSE: nothing to undo
+}
+
 }  // namespace forms

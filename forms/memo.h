@@ -8,6 +8,9 @@ namespace forms {
 class TMemo : public TCustomEdit {
 public:
     explicit TMemo(const TControlArgs& args);
+
+    // Replaces the whole text in one edit; the caret ends after it.
+    void SetText(std::string_view text) override;
 };
 
 extern const TComponentClass kMemoClass;

@@ -4,6 +4,7 @@
 
 #include "descr/descr_lines.h"
 #include "descr/description_generator.h"
+#include "descr/line_size.h"
 #include "descr/variable_entry.h"
 #include "forms/application.h"
 #include "ui/Unit2.h"
@@ -11,10 +12,22 @@
 using forms::BindField;
 using forms::BindHandler;
 
+namespace {
+
+// Room after the result box's caption. Wine places a caption's letters at
+// fractional positions but cuts it off at its width counted in whole pixels,
+// a few pixels short for one as long as the size caption at 96 DPI: its
+// closing bracket would be lost. Two no-break spaces give it that room;
+// elsewhere they only widen the gap before the frame line a little.
+constexpr std::string_view kCaptionEndRoom = "\u00A0\u00A0";
+
+}  // namespace
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(HWND owner) : TForm("Form1") {
     LoadFromResource(L"UNIT1", "Unit1.form", "TForm1", Bindings(), owner);
+    totalDescrCaption_ = BoxTotalDescr->Text();
 }
 
 const forms::TBindingTable& TForm1::Bindings() {
@@ -94,19 +107,40 @@ void TForm1::ClrVarBtnClick() {
 }
 
 void TForm1::GenerateDescrBtnClick() {
-    DescrMemo->SetText("");
-    const std::string text = DescriptionText->Text();
-    const auto lines = descr::SplitDescrText(text);
-    descr::TVariableList variables;
-    for (int i = 0; i < ListBoxVariableList->Count(); ++i) variables.Add(ListBoxVariableList->Item(i));
-    const descr::TDescrOptions options{ChkBoxReplaceToN->Checked(), ChkBoxExtendDescr->Checked()};
-
-    const auto result = descr::GenerateDescription(lines, variables, options);
+    // The result box changes once: to the new result, or, when there is none,
+    // to empty before the message that says why.
+    descr::TDescrResult result;
+    try {
+        const std::string text = DescriptionText->Text();
+        const auto lines = descr::SplitDescrText(text);
+        const descr::TVariableList variables(ListBoxVariableList->Items());
+        const descr::TDescrOptions options{ChkBoxReplaceToN->Checked(), ChkBoxExtendDescr->Checked()};
+        result = descr::GenerateDescription(lines, variables, options);
+    } catch (...) {
+        ShowNoResult();
+        throw;
+    }
     if (!result.Ok()) {
+        ShowNoResult();
         forms::Application().ShowMessage(result.Error);
         return;
     }
-    DescrMemo->SetText(result.Text + "\r\n");
+    ShowResult(result.Text);
+}
+
+void TForm1::ShowResult(const std::string& line) {
+    DescrMemo->SetText(line + "\r\n");
+    std::string caption = totalDescrCaption_;
+    caption += " (";
+    caption += descr::DescribeLineSize(line);
+    caption += ")";
+    caption += kCaptionEndRoom;
+    BoxTotalDescr->SetText(caption);
+}
+
+void TForm1::ShowNoResult() {
+    DescrMemo->SetText("");
+    BoxTotalDescr->SetText(totalDescrCaption_);
 }
 
 void TForm1::BtnResetAllClick() {

@@ -54,6 +54,14 @@ public:
     void N2Click();
 
     static const forms::TBindingTable& Bindings();
+
+private:
+    // The finished line into the result box, its size into the box's caption.
+    void ShowResult(const std::string& line);
+    // An empty result box under its plain caption.
+    void ShowNoResult();
+
+    std::string totalDescrCaption_;  // the result box's caption while it holds no result
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,6 @@
 // The about window: opened modally from the menu, closed by "ОК", Esc or
-// the close box, the same window with the same texts every time.
+// the close box, the same window with the same texts every time, and the
+// keyboard focus back where it was in the main window.
 #include "window_fixture.h"
 
 using namespace uitest;
@@ -9,6 +10,7 @@ namespace {
 struct TSeenAbout {
     bool Shown = false;
     bool MainDisabled = false;
+    HWND Focus = nullptr;
     std::vector<std::string> Texts;  // the window's caption, then each control's
 };
 
@@ -30,6 +32,7 @@ TSeenAbout OpenAbout(const forms::TComponentSpec& description, const std::functi
             if (seen.Shown || !aboutForm->Visible()) return;
             seen.Shown = true;
             seen.MainDisabled = !IsWindowEnabled(Form1->Handle());
+            seen.Focus = GetFocus();
             seen.Texts = Texts(*aboutForm, description, true);
             close();
         });
@@ -43,18 +46,26 @@ class AboutWindow : public WindowTest {};
 TEST_F(AboutWindow, OpensModallyAndEachWayOfClosingReturnsToTheMainWindow) {
     const auto description = AboutDescription();
     const std::vector<std::string> described = Texts(*aboutForm, description, false);
-    const std::pair<const char*, std::function<void()>> closers[] = {
-        {"ОК", [] { ClickButton(*aboutForm->Button1); }},
-        {"close box", [] { PostMessageW(aboutForm->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Esc", [] { PressKey(GetFocus(), VK_ESCAPE); }},
-        {"ОК again", [] { ClickButton(*aboutForm->Button1); }},
+    struct TCloser {
+        const char* How;
+        std::function<void()> Close;
+        forms::TControl* FocusedBefore;
     };
-    for (const auto& [how, close] : closers) {
+    const TCloser closers[] = {
+        {"ОК", [] { ClickButton(*aboutForm->Button1); }, Form1->EditVariableName},
+        {"close box", [] { PostMessageW(aboutForm->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, Form1->DescriptionText},
+        {"Esc", [] { PressKey(GetFocus(), VK_ESCAPE); }, Form1->ListBoxVariableList},
+        {"ОК again", [] { ClickButton(*aboutForm->Button1); }, Form1->BtnResetAll},
+    };
+    for (const auto& [how, close, focusedBefore] : closers) {
+        focusedBefore->SetFocus();
         const TSeenAbout seen = OpenAbout(description, close);
         ASSERT_TRUE(seen.Shown) << how;
         EXPECT_TRUE(seen.MainDisabled) << how << ": the main window takes no input meanwhile";
         EXPECT_EQ(seen.Texts, described) << how;
+        EXPECT_EQ(seen.Focus, aboutForm->Button1->Handle()) << how << ": it opens with the focus on ОК";
         EXPECT_FALSE(aboutForm->Visible()) << how;
         EXPECT_TRUE(IsWindowEnabled(Form1->Handle())) << how;
+        EXPECT_EQ(GetFocus(), focusedBefore->Handle()) << how << ": the focus is back on " << focusedBefore->Name();
     }
 }

@@ -96,3 +96,53 @@ TEST(WinText, RoundTripsEverythingAnEditCanHold) {
     // Broken UTF-8 becomes the replacement character, never a crash.
     EXPECT_TRUE(forms::WideFromUtf8("a\xC3") == L"a\uFFFD");
 }
+
+namespace {
+
+// The rows as the list box window itself holds them.
+std::vector<std::string> WindowRows(HWND list) {
+    std::vector<std::string> rows;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring row(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)), L'\0');
+        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(row.data()));
+        rows.push_back(forms::Utf8FromWide(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+class ListBoxRows : public WindowTest {};
+
+// The list reads its rows from a copy it keeps; whoever changes the window's
+// rows, and however, the copy says what the window holds.
+TEST_F(ListBoxRows, FollowEveryChangeToTheWindow) {
+    forms::TListBox& list = *Form1->ListBoxVariableList;
+    const HWND hwnd = list.Handle();
+    auto send = [&](UINT message, WPARAM wParam, const wchar_t* text) {
+        SendMessageW(hwnd, message, wParam, reinterpret_cast<LPARAM>(text));
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"added by the control", [&] { list.AddItem("a=1"); }},
+        {"added from outside", [&] { send(LB_ADDSTRING, 0, L"б=2"); }},
+        {"inserted first", [&] { send(LB_INSERTSTRING, 0, L"c=3"); }},
+        {"inserted last", [&] { send(LB_INSERTSTRING, static_cast<WPARAM>(-1), L"d=4"); }},
+        {"inserted past the end (refused)", [&] { send(LB_INSERTSTRING, 99, L"e=5"); }},
+        {"deleted in the middle", [&] { send(LB_DELETESTRING, 1, nullptr); }},
+        {"deleted past the end (refused)", [&] { send(LB_DELETESTRING, 99, nullptr); }},
+        {"deleted by the control", [&] { list.DeleteItem(0); }},
+        {"files and drives listed", [&] { send(LB_DIR, DDL_DRIVES | DDL_EXCLUSIVE, L"*"); }},
+        {"added after that", [&] { send(LB_ADDSTRING, 0, L"f=6"); }},
+        {"emptied from outside", [&] { send(LB_RESETCONTENT, 0, nullptr); }},
+        {"added to the empty list", [&] { list.AddItem("g=7"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const auto rows = WindowRows(hwnd);
+        EXPECT_EQ(list.Items(), rows) << what;
+        ASSERT_EQ(list.Count(), static_cast<int>(rows.size())) << what;
+        for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Item(i), rows[static_cast<std::size_t>(i)]) << what;
+    }
+    EXPECT_EQ(list.Item(5), "") << "past the end";
+}

@@ -1,6 +1,6 @@
 // The main window driven as a user drives it: what it shows after start-up,
-// variables and the buttons' enabled states, generating, starting over, the
-// keyboard, and the message boxes.
+// variables and the buttons' enabled states, generating, the result's size,
+// starting over, the keyboard, and the message boxes.
 #include <string>
 
 #include "forms/win_text.h"
@@ -22,6 +22,17 @@ const TRejection kRejections[] = {
     {"", "10", "Имя переменной не может быть пустым!"},
     {"hp", "", "Значение переменной не может быть пустым!"},
 };
+
+constexpr char kResultCaption[] = "Готовое описание";
+constexpr char kNoBreakSpace[] = "\u00A0";
+
+// What the result box's caption reads: the no-break spaces after it only
+// make room for its last letter.
+std::string ResultCaption() {
+    std::string caption = Form1->BoxTotalDescr->Text();
+    while (caption.ends_with(kNoBreakSpace)) caption.resize(caption.size() - std::size(kNoBreakSpace) + 1);
+    return caption;
+}
 
 }  // namespace
 
@@ -65,6 +76,13 @@ TEST_F(MainWindow, StartsEmptyWithNothingTicked) {
     EXPECT_EQ(Form1->ListBoxVariableList->Count(), 0);
     for (const forms::TCheckBox* box : {Form1->ChkBoxReplaceToN, Form1->ChkBoxExtendDescr, Form1->ChkBoxCopyToBuffer})
         EXPECT_FALSE(box->Checked()) << box->Name();
+    EXPECT_EQ(Form1->BoxTotalDescr->Text(), kResultCaption);
+}
+
+TEST_F(MainWindow, TheKeyboardStartsInTheFirstControl) {
+    EXPECT_EQ(GetFocus(), Form1->EditVariableName->Handle());
+    Act([] { TypeText(GetFocus(), L"hp"); });
+    EXPECT_EQ(Form1->EditVariableName->Text(), "hp") << "the first keys typed go to the name box";
 }
 
 TEST_F(MainWindow, RejectedVariablesShowTheirMessageAndKeepWhatWasTyped) {
@@ -212,14 +230,50 @@ TEST_F(MainWindow, LineBreaksPastedFromElsewhereAndLongTextsLoseNothing) {
 
 TEST_F(MainWindow, RunawayVariablesGiveAMessageNotACrash) {
     Form1->DescriptionText->SetText("a");
+    Generate();
+    ASSERT_NE(ResultCaption(), kResultCaption) << "a result to be taken away";
     for (int i = 0; i < 40; ++i) Form1->ListBoxVariableList->AddItem("a=aa");
-    Form1->DescrMemo->SetText("old");
-    const auto boxes = Press(*Form1->GenerateDescrBtn);
+    std::string resultWhileMessage = "(no message)";
+    std::string captionWhileMessage;
+    const auto boxes = Act([] { ClickButton(*Form1->GenerateDescrBtn); },
+                           [&] {
+                               if (IsWindowEnabled(Form1->Handle())) return;  // the box is not open yet, or again
+                               resultWhileMessage = Form1->DescrMemo->Text();
+                               captionWhileMessage = Form1->BoxTotalDescr->Text();
+                           });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, "Описание получается слишком длинным!");
     EXPECT_EQ(boxes[0].Caption, "Lorvane");
+    EXPECT_EQ(resultWhileMessage, "") << "the result box is emptied before the message shows";
+    EXPECT_EQ(captionWhileMessage, kResultCaption) << "and says no size";
     EXPECT_EQ(Form1->DescrMemo->Text(), "");
     EXPECT_EQ(Form1->DescriptionText->Text(), "a") << "nothing typed is lost";
+}
+
+// The caption counts the line without its line break, in UTF-8 bytes and in
+// characters, while the box holds a result, and only then.
+TEST_F(MainWindow, TheResultBoxCaptionTellsTheLinesSize) {
+    const std::string plain = kResultCaption;
+    Form1->DescriptionText->SetText("Сила: str\r\n");
+    AddVariable("str", "15");
+    EXPECT_EQ(Generate(), "Сила: 15\r\n");
+    EXPECT_EQ(ResultCaption(), plain + " (12 байт, 8 символов)");
+
+    std::string letters;
+    for (int i = 0; i < 1001; ++i) letters += "я";
+    Form1->DescriptionText->SetText(letters);
+    Generate();
+    const std::string thousand = plain + " (2\u00A0002 байта, 1\u00A0001 символ)";
+    EXPECT_EQ(ResultCaption(), thousand);
+
+    Press(*Form1->BtnResetAll);
+    EXPECT_EQ(ResultCaption(), thousand) << "starting over leaves it";
+    EXPECT_EQ(Generate(), "\r\n");
+    EXPECT_EQ(ResultCaption(), plain + " (0 байт, 0 символов)") << "an empty line is a result too";
+
+    Form1->DescriptionText->SetText("Ёж \U0001F994");
+    Generate();
+    EXPECT_EQ(ResultCaption(), plain + " (9 байт, 4 символа)") << "an emoji is one character";
 }
 
 TEST_F(MainWindow, StartingOverClearsOnlyTheDescriptionAndOptions) {

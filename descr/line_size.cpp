@@ -1,0 +1,64 @@
+// Counting a UTF-8 line and saying its size in Russian.
+#include "descr/line_size.h"
+
+namespace descr {
+
+namespace {
+
+// Between groups of three digits; no-break, so a number never splits.
+constexpr std::string_view kThousandsSeparator = "\u00A0";
+
+// A noun's three forms: after 1 (and 21, 31, ...), after 2 to 4 (and 22 to
+// 24, ...), and after the rest, including 11 to 14.
+struct TNounForms {
+    std::string_view One;
+    std::string_view Few;
+    std::string_view Many;
+};
+
+constexpr TNounForms kBytes = {"байт", "байта", "байт"};
+constexpr TNounForms kCharacters = {"символ", "символа", "символов"};
+
+std::string_view FormFor(std::size_t count, const TNounForms& noun) {
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return noun.Many;
+    if (last == 1) return noun.One;
+    if (last >= 2 && last <= 4) return noun.Few;
+    return noun.Many;
+}
+
+// Appends "6 272 байта": the number, grouped in thousands, and the noun.
+void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) {
+    char digits[20];  // enough for any 64-bit count
+    int length = 0;
+    for (std::size_t rest = count; length == 0 || rest > 0; rest /= 10)
+        digits[length++] = static_cast<char>('0' + rest % 10);
+    for (int i = length - 1; i >= 0; --i) {
+        out += digits[i];
+        if (i > 0 && i % 3 == 0) out += kThousandsSeparator;
+    }
+    out += ' ';
+    out += FormFor(count, noun);
+}
+
+}  // namespace
+
+TLineSize MeasureLine(std::string_view line) {
+    TLineSize size{line.size(), 0};
+    // Every byte but a continuation byte (10xxxxxx) begins a character.
+    for (const char c : line)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++size.Characters;
+    return size;
+}
+
+std::string DescribeLineSize(std::string_view line) {
+    const TLineSize size = MeasureLine(line);
+    std::string described;
+    AppendCounted(described, size.Bytes, kBytes);
+    described += ", ";
+    AppendCounted(described, size.Characters, kCharacters);
+    return described;
+}
+
+}  // namespace descr
