@@ -1,14 +1,12 @@
-// A batch of rows: their variables and checks, the command line's entries
-// applied to all of them at once, then each row's own.
+// A batch of rows: their checks, the command line's entries applied to all of
+// them at once, then each row's own variables.
 #include "cli/row_generator.h"
 
-#include <string_view>
 #include <utility>
 
-#include "cli/generation.h"
 #include "cli/result_stats.h"
 #include "descr/descr_lines.h"
-#include "descr/variable_entry.h"
+#include "descr/look_alikes.h"
 
 namespace cli {
 
@@ -16,64 +14,55 @@ namespace {
 
 constexpr char kRowSeparator = '\xFF';  // never part of well-formed UTF-8
 
-bool HasSeparator(std::string_view text) {
-    return text.find(kRowSeparator) != std::string_view::npos;
-}
-
 }  // namespace
 
 TRowGenerator::TRowGenerator(const descr::TVariableList& entries, const TTableColumns& columns,
                              descr::TDescrOptions options, bool measureSaving)
-    : entries_(entries),
-      commandLineCount_(entries.Count()),
+    : commandLineList_(entries),
       joinable_(entries.Count() > 0),
       columns_(columns),
       options_(options),
-      measureSaving_(measureSaving) {
-    for (std::size_t i = 0; i < entries.Count(); ++i) joinable_ = joinable_ && !HasSeparator(entries.Get(i));
+      measureSaving_(measureSaving),
+      cutEntries_(columns.Variables.size()) {
+    for (std::size_t i = 0; i < commandLineList_.Count(); ++i) {
+        const std::string& entry = commandLineList_.Get(i);
+        commandLine_.push_back(descr::SplitVariableEntry(entry));
+        joinable_ = joinable_ && entry.find(kRowSeparator) == std::string::npos;
+    }
 }
 
-std::vector<TRowOutcome> TRowGenerator::GenerateRows(const TRowBlock& block, std::size_t rowCount) {
-    std::vector<TRowOutcome> outcomes(rowCount);
-    std::vector<TRowWork> work(rowCount);
-    bool joinable = joinable_;
+const std::vector<TRowOutcome>& TRowGenerator::GenerateRows(const TRowBlock& block, std::size_t rowCount) {
+    outcomes_.resize(rowCount);
     for (std::size_t row = 0; row < rowCount; ++row) {
-        outcomes[row].Problem = RowVariables(block, row, work[row].Entries);
-        if (!outcomes[row].Ok()) continue;
-        const auto lines = descr::SplitDescrText(block.Cell(row, columns_.Text));
-        work[row].Text = descr::GenerateDescription(lines, {}, {.ReplaceToN = options_.ReplaceToN}).Text;
-        joinable = joinable && !HasSeparator(work[row].Text);
+        TRowOutcome& outcome = outcomes_[row];
+        outcome.Result.clear();
+        outcome.Problem = RowProblem(block, row);
+        outcome.LookAlikeSaving = 0;
     }
-    if (joinable && ApplyCommandLineEntriesTogether(work, outcomes)) {
-        for (std::size_t row = 0; row < rowCount; ++row) {
-            if (outcomes[row].Ok()) FinishRow(work[row], outcomes[row]);
-        }
-    } else {
-        for (std::size_t row = 0; row < rowCount; ++row) {
-            if (outcomes[row].Ok()) GenerateAlone(block, row, work[row], outcomes[row]);
-        }
+    if (joinable_ && ApplyCommandLineEntriesTogether(block, rowCount)) return outcomes_;
+    std::string text;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        if (!outcomes_[row].Ok()) continue;
+        descr::SplitDescrText(block.Cell(row, columns_.Text), lines_);
+        text.clear();
+        descr::AppendDescrLines(text, lines_, options_.ReplaceToN);
+        FinishRow(block, row, text, true);
     }
-    return outcomes;
+    return outcomes_;
 }
 
 // A cell is a variable named by its column's header; an empty cell is no
 // variable. A cell the window would refuse (a column with no name) and cells
 // beyond the header's columns make the row fail, each named in the problem.
-std::string TRowGenerator::RowVariables(const TRowBlock& block, std::size_t row,
-                                        std::vector<std::string>& entries) const {
+std::string TRowGenerator::RowProblem(const TRowBlock& block, std::size_t row) const {
     std::string problem;
     for (const std::size_t column : columns_.Variables) {
         const std::string_view value = block.Cell(row, column);
         if (value.empty()) continue;
-        const std::string& name = columns_.Names[column];
-        if (const auto refusal = descr::CheckVariable(name, value)) {
+        if (const auto refusal = descr::CheckVariable(columns_.Names[column], value)) {
             problem += (problem.empty() ? "" : "; ") + std::string("столбец ") + std::to_string(column + 1) + ": " +
                        std::string(*refusal);
-            continue;
         }
-        std::string& entry = entries.emplace_back();
-        entry.reserve(name.size() + 1 + value.size());
-        entry.append(name).append(1, '=').append(value);
     }
     const std::size_t cells = block.CellCount(row);
     for (std::size_t column = columns_.Names.size(); column < cells; ++column) {
@@ -88,51 +77,79 @@ std::string TRowGenerator::RowVariables(const TRowBlock& block, std::size_t row,
 }
 
 // False when the joined text meets the growth limit (a single row might
-// not) or does not come back in as many parts as it went in.
-bool TRowGenerator::ApplyCommandLineEntriesTogether(std::vector<TRowWork>& work,
-                                                    const std::vector<TRowOutcome>& outcomes) const {
-    std::string joined;
-    for (std::size_t row = 0; row < work.size(); ++row) {
-        if (!outcomes[row].Ok()) continue;
-        joined.append(work[row].Text).push_back(kRowSeparator);
+// not) or does not come back in as many parts as it went in; the rows are
+// then untouched.
+bool TRowGenerator::ApplyCommandLineEntriesTogether(const TRowBlock& block, std::size_t rowCount) {
+    joined_.clear();
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        if (!outcomes_[row].Ok()) continue;
+        descr::SplitDescrText(block.Cell(row, columns_.Text), lines_);
+        descr::AppendDescrLines(joined_, lines_, options_.ReplaceToN);
+        joined_.push_back(kRowSeparator);
     }
-    const std::string_view line = joined;
-    const auto applied = descr::GenerateDescription({&line, 1}, entries_, {});
+    auto applied = descr::ApplyVariables(std::move(joined_), commandLine_);
     if (!applied.Ok()) return false;
+    parts_.clear();
     std::string_view rest = applied.Text;
-    for (std::size_t row = 0; row < work.size(); ++row) {
-        if (!outcomes[row].Ok()) continue;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        if (!outcomes_[row].Ok()) continue;
         const std::size_t end = rest.find(kRowSeparator);
         if (end == std::string_view::npos) return false;
-        work[row].Text.assign(rest.substr(0, end));
+        parts_.push_back(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
-    return rest.empty();
+    if (!rest.empty()) return false;
+    for (std::size_t row = 0, part = 0; row < rowCount; ++row) {
+        if (outcomes_[row].Ok()) FinishRow(block, row, parts_[part++], false);
+    }
+    joined_ = std::move(applied.Text);  // its buffer, for the next batch
+    return true;
 }
 
-void TRowGenerator::FinishRow(TRowWork& work, TRowOutcome& outcome) const {
-    const descr::TVariableList rowEntries(std::move(work.Entries));
-    const std::string_view line = work.Text;
-    TGenerated generated =
-        GenerateFromLines({&line, 1}, rowEntries, {.ExtendDescr = options_.ExtendDescr}, measureSaving_);
-    if (generated.Result.Ok()) {
-        outcome.Result = std::move(generated.Result.Text);
-        outcome.LookAlikeSaving = generated.LookAlikeSaving;
-    } else {
-        outcome.Problem = generated.Result.Error;
+// The entry "name=value" of each nonempty cell, split as the window's list
+// splits it: at the first "=", which may be in the header.
+void TRowGenerator::AddRowVariables(const TRowBlock& block, std::size_t row) {
+    for (std::size_t i = 0; i < columns_.Variables.size(); ++i) {
+        const std::size_t column = columns_.Variables[i];
+        const std::string_view value = block.Cell(row, column);
+        if (value.empty()) continue;
+        const std::string& name = columns_.Names[column];
+        if (name.find('=') == std::string::npos) {
+            entries_.push_back({name, value});
+        } else {
+            cutEntries_[i].assign(name).append(1, '=').append(value);
+            entries_.push_back(descr::SplitVariableEntry(cutEntries_[i]));
+        }
     }
 }
 
-void TRowGenerator::GenerateAlone(const TRowBlock& block, std::size_t row, TRowWork& work, TRowOutcome& outcome) {
-    for (auto& entry : work.Entries) entries_.Add(std::move(entry));
-    auto generated = GenerateFromText(block.Cell(row, columns_.Text), entries_, options_, measureSaving_);
-    while (entries_.Count() > commandLineCount_) entries_.Delete(entries_.Count() - 1);
-    if (generated.Result.Ok()) {
-        outcome.Result = std::move(generated.Result.Text);
-        outcome.LookAlikeSaving = generated.LookAlikeSaving;
-    } else {
-        outcome.Problem = generated.Result.Error;
+// The row's own variables (after the command line's, when asked) and the
+// look-alike swap, over `text`; the result goes into the buffer the row's
+// outcome held before.
+void TRowGenerator::FinishRow(const TRowBlock& block, std::size_t row, std::string_view text, bool withCommandLine) {
+    TRowOutcome& outcome = outcomes_[row];
+    entries_.clear();
+    if (withCommandLine) entries_.assign(commandLine_.begin(), commandLine_.end());
+    AddRowVariables(block, row);
+    std::string work = std::move(outcome.Result);
+    work.assign(text);
+    auto applied = descr::ApplyVariables(std::move(work), entries_);
+    if (!applied.Ok()) {
+        outcome.Result.clear();
+        outcome.Problem = applied.Error;
+        return;
     }
+    std::string& result = applied.Text;
+    if (measureSaving_) {
+        // The bytes the swap saves (with -x) or would save (without it).
+        std::string swapped = result;
+        descr::ReplaceLookAlikesInPlace(swapped);
+        outcome.LookAlikeSaving = result.size() - swapped.size();
+        if (options_.ExtendDescr) result.swap(swapped);
+    } else if (options_.ExtendDescr) {
+        descr::ReplaceLookAlikesInPlace(result);
+    }
+    outcome.Result = std::move(result);
 }
 
 }  // namespace cli

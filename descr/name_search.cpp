@@ -14,10 +14,12 @@ constexpr std::size_t kWorkPerByte = 4;
 }  // namespace
 
 TNameFinder::TNameFinder(std::string_view name, TSearchKind kind)
-    : name_(name), portable_(kind == TSearchKind::Portable) {
+    : name_(name), portable_(kind == TSearchKind::Portable || !LORVANE_SSE2) {
     const std::size_t m = name_.size();
-    skip_.fill(m);
-    for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
+    if (portable_ && m > 1) {
+        skip_.fill(m);
+        for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
+    }
     probe_ = m - 1;
     while (probe_ > 1 && name_[probe_] == name_[0]) --probe_;
 }
@@ -31,8 +33,6 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
     if (linear_) return NextKmp(text, from);
 #if LORVANE_SSE2
     if (!portable_) return NextFiltered(text, from);
-#else
-    static_cast<void>(portable_);
 #endif
     return NextHorspool(text, from);
 }
@@ -41,8 +41,9 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
 // Sixteen starting places at a time: a place is a candidate when the text
 // there has the name's first byte and, probe_ bytes on, the name's byte there;
 // only candidates are compared in full. Ordinary text has few candidates, so
-// this runs at close to memory speed. The probe is the last byte that differs
-// from the first, so that runs of one letter make no candidates.
+// the places are first looked at 64 at a time, with one branch for all of
+// them, and this runs at close to memory speed. The probe is the last byte
+// that differs from the first, so that runs of one letter make no candidates.
 std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
     const std::size_t m = name_.size();
     const std::size_t n = text.size();
@@ -52,22 +53,38 @@ std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
     const char* t = text.data();
     const __m128i first = _mm_set1_epi8(name_[0]);
     const __m128i probe = _mm_set1_epi8(name_[probe_]);
-    std::size_t pos = from;
-    for (; pos + 15 <= lastStart; pos += 16) {
-        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos));
-        const __m128i atProbe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos + probe_));
-        auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atProbe, probe))));
-        while (mask != 0) {
-            const std::size_t candidate = pos + LowestBit(mask);
-            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 1) == 0) return candidate;
+    const auto candidates = [&](std::size_t at) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
+        const __m128i atProbe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at + probe_));
+        return _mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atProbe, probe));
+    };
+    // Compares the candidates of the sixteen places from `at`; true when the
+    // search is over, its answer in `found`.
+    std::size_t found = std::string_view::npos;
+    const auto verify = [&](std::size_t at, __m128i places) {
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(places)); mask != 0; mask &= mask - 1) {
+            const std::size_t candidate = at + LowestBit(mask);
+            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 1) == 0) {
+                found = candidate;
+                return true;
+            }
             work_ += m;
             if (work_ > budget) {
                 linear_ = true;
-                return NextKmp(text, candidate);
+                found = NextKmp(text, candidate);
+                return true;
             }
-            mask &= mask - 1;
         }
+        return false;
+    };
+    std::size_t pos = from;
+    for (; pos + 63 <= lastStart; pos += 64) {
+        const __m128i a = candidates(pos), b = candidates(pos + 16), c = candidates(pos + 32), d = candidates(pos + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
+        if (verify(pos, a) || verify(pos + 16, b) || verify(pos + 32, c) || verify(pos + 48, d)) return found;
+    }
+    for (; pos + 15 <= lastStart; pos += 16) {
+        if (verify(pos, candidates(pos))) return found;
     }
     for (; pos <= lastStart; ++pos) {
         if (t[pos] == name_[0] && std::memcmp(t + pos + 1, name_.data() + 1, m - 1) == 0) return pos;

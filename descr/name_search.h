@@ -41,7 +41,9 @@ private:
     std::size_t NextKmp(std::string_view text, std::size_t from);
 
     std::string_view name_;
-    std::array<std::size_t, 256> skip_{};
+    // Horspool's shifts, filled only where that search runs: most finders
+    // take the SSE2 filter and never read them.
+    std::array<std::size_t, 256> skip_;
     std::size_t probe_ = 0;            // where the filter looks besides the first byte
     std::vector<std::size_t> border_;  // KMP table, built on first need
     std::size_t work_ = 0;
