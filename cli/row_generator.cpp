@@ -14,6 +14,12 @@ namespace {
 
 constexpr char kRowSeparator = '\xFF';  // never part of well-formed UTF-8
 
+// The rows joined for one call, in bytes of their texts. Few enough rows that
+// an entry's name is missing from many groups, so that most entries copy no
+// text, and the group stays in the processor's first cache while each entry
+// searches it; enough that setting the entries up costs little per row.
+constexpr std::size_t kGroupBytes = 8 * 1024;
+
 }  // namespace
 
 TRowGenerator::TRowGenerator(const descr::TVariableList& entries, const TTableColumns& columns,
@@ -39,14 +45,10 @@ const std::vector<TRowOutcome>& TRowGenerator::GenerateRows(const TRowBlock& blo
         outcome.Problem = RowProblem(block, row);
         outcome.LookAlikeSaving = 0;
     }
-    if (joinable_ && ApplyCommandLineEntriesTogether(block, rowCount)) return outcomes_;
-    std::string text;
-    for (std::size_t row = 0; row < rowCount; ++row) {
-        if (!outcomes_[row].Ok()) continue;
-        descr::SplitDescrText(block.Cell(row, columns_.Text), lines_);
-        text.clear();
-        descr::AppendDescrLines(text, lines_, options_.ReplaceToN);
-        FinishRow(block, row, text, true);
+    for (std::size_t first = 0; first < rowCount;) {
+        const std::size_t end = joinable_ ? JoinGroup(block, first, rowCount) : rowCount;
+        if (!joinable_ || !ApplyCommandLineEntriesTogether(block, first, end)) GenerateAlone(block, first, end);
+        first = end;
     }
     return outcomes_;
 }
@@ -76,34 +78,54 @@ std::string TRowGenerator::RowProblem(const TRowBlock& block, std::size_t row) c
     return problem;
 }
 
-// False when the joined text meets the growth limit (a single row might
-// not) or does not come back in as many parts as it went in; the rows are
-// then untouched.
-bool TRowGenerator::ApplyCommandLineEntriesTogether(const TRowBlock& block, std::size_t rowCount) {
+// Joins the texts of the rows from `first` on that have no problem, each
+// followed by the separator, until they reach kGroupBytes; returns the end of
+// the group.
+std::size_t TRowGenerator::JoinGroup(const TRowBlock& block, std::size_t first, std::size_t rowCount) {
     joined_.clear();
-    for (std::size_t row = 0; row < rowCount; ++row) {
+    std::size_t row = first;
+    for (; row < rowCount && joined_.size() < kGroupBytes; ++row) {
         if (!outcomes_[row].Ok()) continue;
         descr::SplitDescrText(block.Cell(row, columns_.Text), lines_);
         descr::AppendDescrLines(joined_, lines_, options_.ReplaceToN);
         joined_.push_back(kRowSeparator);
     }
+    return row;
+}
+
+// The command line's entries over the joined group, then each row's own
+// variables over its part. False when the joined text meets the growth limit
+// (a single row might not) or does not come back in as many parts as it went
+// in; the group's rows are then untouched.
+bool TRowGenerator::ApplyCommandLineEntriesTogether(const TRowBlock& block, std::size_t first, std::size_t end) {
     auto applied = descr::ApplyVariables(std::move(joined_), commandLine_);
     if (!applied.Ok()) return false;
     parts_.clear();
     std::string_view rest = applied.Text;
-    for (std::size_t row = 0; row < rowCount; ++row) {
+    for (std::size_t row = first; row < end; ++row) {
         if (!outcomes_[row].Ok()) continue;
-        const std::size_t end = rest.find(kRowSeparator);
-        if (end == std::string_view::npos) return false;
-        parts_.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
+        const std::size_t separator = rest.find(kRowSeparator);
+        if (separator == std::string_view::npos) return false;
+        parts_.push_back(rest.substr(0, separator));
+        rest.remove_prefix(separator + 1);
     }
     if (!rest.empty()) return false;
-    for (std::size_t row = 0, part = 0; row < rowCount; ++row) {
+    for (std::size_t row = first, part = 0; row < end; ++row) {
         if (outcomes_[row].Ok()) FinishRow(block, row, parts_[part++], false);
     }
-    joined_ = std::move(applied.Text);  // its buffer, for the next batch
+    joined_ = std::move(applied.Text);  // its buffer, for the next group
     return true;
+}
+
+void TRowGenerator::GenerateAlone(const TRowBlock& block, std::size_t first, std::size_t end) {
+    std::string text;
+    for (std::size_t row = first; row < end; ++row) {
+        if (!outcomes_[row].Ok()) continue;
+        descr::SplitDescrText(block.Cell(row, columns_.Text), lines_);
+        text.clear();
+        descr::AppendDescrLines(text, lines_, options_.ReplaceToN);
+        FinishRow(block, row, text, true);
+    }
 }
 
 // The entry "name=value" of each nonempty cell, split as the window's list

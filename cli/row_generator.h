@@ -28,15 +28,16 @@ struct TRowOutcome {
 //
 // Applying the same command-line entries row by row would set each entry up
 // anew for every row, which costs more than the search itself on short
-// texts. So the rows of a batch are joined into one text, separated by the
-// byte 0xFF, and the command-line entries are applied to all of them in one
-// call; then each row's own variables and the look-alike swap are applied to
-// its part. That gives the same text as applying everything to each row
-// alone: no entry holds 0xFF, so no name can match across a separator or
-// inside one, and no value brings one in; the separators come out as they
-// went in, and a row text holding 0xFF (never in well-formed UTF-8) shows
-// as a part too many. Where that happens, or the joined text meets the growth
-// limit, the batch's rows are generated one by one.
+// texts. So the rows of a batch are joined, a few kilobytes of them at a
+// time, into one text, separated by the byte 0xFF, and the command-line
+// entries are applied to each such group in one call; then each row's own
+// variables and the look-alike swap are applied to its part. That gives the
+// same text as applying everything to each row alone: no entry holds 0xFF,
+// so no name can match across a separator or inside one, and no value brings
+// one in; the separators come out as they went in, and a row text holding
+// 0xFF (never in well-formed UTF-8) shows as a part too many. Where that
+// happens, or the joined text meets the growth limit, the group's rows are
+// generated one by one.
 //
 // Its buffers are kept from batch to batch, so that a row costs next to no
 // allocation.
@@ -56,7 +57,9 @@ public:
 
 private:
     std::string RowProblem(const TRowBlock& block, std::size_t row) const;
-    bool ApplyCommandLineEntriesTogether(const TRowBlock& block, std::size_t rowCount);
+    std::size_t JoinGroup(const TRowBlock& block, std::size_t first, std::size_t rowCount);
+    bool ApplyCommandLineEntriesTogether(const TRowBlock& block, std::size_t first, std::size_t end);
+    void GenerateAlone(const TRowBlock& block, std::size_t first, std::size_t end);
     void AddRowVariables(const TRowBlock& block, std::size_t row);
     void FinishRow(const TRowBlock& block, std::size_t row, std::string_view text, bool withCommandLine);
 

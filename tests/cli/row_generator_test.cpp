@@ -150,6 +150,36 @@ TEST(RowGenerator, TogetherExactlyAsAlone) {
     }
 }
 
+// A batch far longer than one group of joined rows, with failing rows among
+// the others: every row as alone.
+TEST(RowGenerator, ManyGroupsInABatch) {
+    const auto columns = LayOutColumns({"text", "a"}, "text", {});
+    const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
+    const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
+    TRowGenerator generator(descr::TVariableList(commandLine), columns, options, false);
+    std::vector<std::vector<std::string>> rows;
+    for (unsigned i = 0; i < 3000; ++i) {
+        std::string text = "x b\nа " + std::to_string(i) + std::string(i % 37, 'b') + "\r\nxa";
+        if (i % 101 == 7) {
+            rows.push_back({text, "", "extra"});
+        } else {
+            rows.push_back({text, i % 3 == 0 ? "" : "р"});
+        }
+    }
+    const TRowBlock block = Block(rows);
+    const auto& outcomes = generator.GenerateRows(block, block.RowCount());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].size() == 3) {
+            EXPECT_FALSE(outcomes[row].Ok()) << row;
+            EXPECT_EQ(outcomes[row].Result, "") << row;
+            continue;
+        }
+        std::vector<std::string> entries = commandLine;
+        if (!rows[row][1].empty()) entries.push_back("a=" + rows[row][1]);
+        ASSERT_EQ(outcomes[row].Result, Expected(rows[row][0], entries, options)) << row;
+    }
+}
+
 TEST(RowGenerator, GrowthLimitFailsTheRowOnly) {
     const auto columns = LayOutColumns({"text", "a"}, "text", {});
     TRowGenerator generator(descr::TVariableList(std::vector<std::string>(25, "a=aa")), columns, {}, true);
