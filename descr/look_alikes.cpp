@@ -82,19 +82,26 @@ __m128i LatinAt(__m128i lead, __m128i trail) {
 
 // Writes the bytes of `block` (16, then 16 spare) not marked in `dropped` to
 // `out` on: the runs between dropped bytes, each with one 16-byte store, so
-// that up to 15 bytes past the last one written are overwritten.
+// that up to 15 bytes past the last one written are overwritten. Most blocks
+// have one to three dropped bytes, so the first four runs are written with
+// no branch, which would mispredict on every block.
 void PackRuns(const char* block, unsigned dropped, char* bytes, std::size_t& out) {
+    constexpr unsigned kEnd = 1u << 16;  // the block's end, as a last dropped byte
+    unsigned rest = dropped | kEnd;
     unsigned start = 0;
-    for (; dropped != 0; dropped &= dropped - 1) {
-        const unsigned k = LowestBit(dropped);
+    const auto run = [&] {
+        const unsigned k = LowestBit(rest);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + start)));
         out += k - start;
-        start = k + 1;
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + start)));
-    out += 16 - start;
+        start = k < 16 ? k + 1 : 16;
+        rest = (rest & (rest - 1)) | kEnd;
+    };
+    run();
+    run();
+    run();
+    run();
+    while (start < 16) run();
 }
 
 // A block of sixteen bytes, `merged`, less those marked in `dropped`, with
