@@ -48,7 +48,7 @@ private:
     std::vector<std::size_t> border_;  // KMP table, built on first need
     std::size_t work_ = 0;
     bool linear_ = false;
-    bool portable_ = false;
+    bool portable_ = false;  // Horspool rather than the SSE2 filter
 };
 
 enum class TReplaceOutcome { None, Replaced, TooLong };
