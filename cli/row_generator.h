@@ -26,18 +26,19 @@ struct TRowOutcome {
 
 // One per worker thread.
 //
-// Applying the same command-line entries row by row would set each entry up
-// anew for every row, which costs more than the search itself on short
-// texts. So the rows of a batch are joined, a few kilobytes of them at a
-// time, into one text, separated by the byte 0xFF, and the command-line
-// entries are applied to each such group in one call; then each row's own
-// variables and the look-alike swap are applied to its part. That gives the
-// same text as applying everything to each row alone: no entry holds 0xFF,
-// so no name can match across a separator or inside one, and no value brings
-// one in; the separators come out as they went in, and a row text holding
-// 0xFF (never in well-formed UTF-8) shows as a part too many. Where that
-// happens, or the joined text meets the growth limit, the group's rows are
-// generated one by one.
+// Generating each row alone would set every entry up anew for every row, and
+// search and copy a few hundred bytes at a time, which costs more than the
+// work itself. So the rows of a batch are joined, a few kilobytes of them at
+// a time, into one text, separated by the byte 0xFF; the command-line entries
+// are applied to such a group in one call, then each variable column to all
+// its rows in one pass (every row's occurrences of the column's name get
+// that row's cell), then the look-alike swap, and the group is cut back into
+// rows. That gives the same text as generating each row alone: no name holds
+// 0xFF, so none can match across a separator or inside one, and the rows'
+// values come in only where they belong; no entry brings a separator in, and
+// a row holding 0xFF (never in well-formed UTF-8) shows as a part too many.
+// Where that happens, or the joined text meets the growth limit, the group's
+// rows are generated one by one.
 //
 // Its buffers are kept from batch to batch, so that a row costs next to no
 // allocation.
@@ -56,16 +57,31 @@ public:
     const std::vector<TRowOutcome>& GenerateRows(const TRowBlock& block, std::size_t rowCount);
 
 private:
+    // A variable column as the window's list would split its entry
+    // "header=cell": at the first "=", which may be in the header.
+    struct TColumnVariable {
+        std::size_t Column = 0;
+        std::string_view Name;    // the header up to its first "="
+        std::string ValuePrefix;  // the rest of the header and "=", when the header holds one
+    };
+
     std::string RowProblem(const TRowBlock& block, std::size_t row) const;
+    // Together (row_group.cpp).
     std::size_t JoinGroup(const TRowBlock& block, std::size_t first, std::size_t rowCount);
-    bool ApplyCommandLineEntriesTogether(const TRowBlock& block, std::size_t first, std::size_t end);
+    bool GenerateGroup(const TRowBlock& block, std::size_t first, std::size_t end);
+    bool ApplyColumnToGroup(const TColumnVariable& variable, const TRowBlock& block, std::size_t first,
+                            std::size_t end);
+    bool CutGroup(std::size_t first, std::size_t end);
+    // Alone.
     void GenerateAlone(const TRowBlock& block, std::size_t first, std::size_t end);
     void AddRowVariables(const TRowBlock& block, std::size_t row);
-    void FinishRow(const TRowBlock& block, std::size_t row, std::string_view text, bool withCommandLine);
+    // The look-alike swap and its saving, on a row's text after its variables.
+    void FinishRow(TRowOutcome& outcome, std::string& text) const;
 
     descr::TVariableList commandLineList_;
     std::vector<descr::TVariable> commandLine_;  // split, pointing into commandLineList_
-    bool joinable_;
+    std::vector<TColumnVariable> columnVariables_;
+    bool joinable_ = true;
     const TTableColumns& columns_;
     descr::TDescrOptions options_;
     bool measureSaving_;
@@ -74,9 +90,10 @@ private:
     std::vector<TRowOutcome> outcomes_;
     std::vector<std::string_view> lines_;
     std::string joined_;
+    std::string spare_;
     std::vector<std::string_view> parts_;
     std::vector<descr::TVariable> entries_;  // for the row at hand
-    std::vector<std::string> cutEntries_;    // by variable column: "name=value" where the name holds "="
+    std::vector<std::string> cutEntries_;    // by variable column: values after a header's "="
 };
 
 }  // namespace cli

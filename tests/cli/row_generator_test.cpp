@@ -130,7 +130,7 @@ TEST(RowGenerator, TogetherExactlyAsAlone) {
         std::vector<std::string> commandLine;
         for (unsigned i = 0, n = next(6); i < n; ++i) commandLine.push_back(entryPart(3) + "=" + entryPart(4));
         const descr::TDescrOptions options{.ReplaceToN = next(2) == 1, .ExtendDescr = next(2) == 1};
-        TRowGenerator generator(descr::TVariableList(commandLine), columns, options, true);
+        TRowGenerator generator(descr::TVariableList(commandLine), columns, options, next(2) == 1);
         for (int batch = 0; batch < 2; ++batch) {  // the second reuses what the first left
             std::vector<std::vector<std::string>> rows;
             for (unsigned i = 0, n = 1 + next(8); i < n; ++i) {
@@ -219,6 +219,13 @@ TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
               "x\xFF"
               "y");
     EXPECT_EQ(alone[1].Result, "xy");
+
+    // A row's cell holding 0xFF: its value brings in a separator.
+    const auto withVariable = LayOutColumns({"text", "a"}, "text", {});
+    TRowGenerator cells({}, withVariable, {}, false);
+    const auto& fromCells = cells.GenerateRows(Block({{"a a", "\xFF"}, {"a", "x"}}), 2);
+    EXPECT_EQ(fromCells[0].Result, "\xFF \xFF");
+    EXPECT_EQ(fromCells[1].Result, "x");
 }
 
 TEST(RowGenerator, LookAlikeSavingEitherWay) {
