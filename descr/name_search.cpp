@@ -1,4 +1,5 @@
 // Finding a name: the SSE2 filter or Horspool, with a linear-time fallback.
+// (The filter with AVX2 is in name_filter_avx2.cpp.)
 #include "descr/name_search.h"
 
 #include <cstring>
@@ -22,6 +23,9 @@ TNameFinder::TNameFinder(std::string_view name, TSearchKind kind)
     }
     probe_ = m - 1;
     while (probe_ > 1 && name_[probe_] == name_[0]) --probe_;
+#if LORVANE_AVX2
+    avx2_ = !portable_ && HasAvx2();
+#endif
 }
 
 std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
@@ -31,6 +35,9 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
         return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
     }
     if (linear_) return NextKmp(text, from);
+#if LORVANE_AVX2
+    if (avx2_) return NextFilteredAvx2(text, from);
+#endif
 #if LORVANE_SSE2
     if (!portable_) return NextFiltered(text, from);
 #endif
@@ -38,6 +45,26 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
 }
 
 #if LORVANE_SSE2
+// Compares the candidates marked in `places` (bit i for the place at + i) in
+// order; true when the search is over, its answer in `found`.
+bool TNameFinder::CheckCandidates(std::string_view text, std::size_t at, std::uint64_t places, std::size_t& found) {
+    const std::size_t m = name_.size();
+    for (; places != 0; places &= places - 1) {
+        const std::size_t candidate = at + LowestBit64(places);
+        if (std::memcmp(text.data() + candidate + 1, name_.data() + 1, m - 1) == 0) {
+            found = candidate;
+            return true;
+        }
+        work_ += m;
+        if (work_ > kWorkPerByte * (text.size() + 1)) {
+            linear_ = true;
+            found = NextKmp(text, candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Sixteen starting places at a time: a place is a candidate when the text
 // there has the name's first byte and, probe_ bytes on, the name's byte there;
 // only candidates are compared in full. Ordinary text has few candidates, so
@@ -49,7 +76,6 @@ std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
     const std::size_t n = text.size();
     if (m > n || from > n - m) return std::string_view::npos;
     const std::size_t lastStart = n - m;
-    const std::size_t budget = kWorkPerByte * (n + 1);
     const char* t = text.data();
     const __m128i first = _mm_set1_epi8(name_[0]);
     const __m128i probe = _mm_set1_epi8(name_[probe_]);
@@ -58,33 +84,17 @@ std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
         const __m128i atProbe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at + probe_));
         return _mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atProbe, probe));
     };
-    // Compares the candidates of the sixteen places from `at`; true when the
-    // search is over, its answer in `found`.
+    const auto places = [](__m128i marks) { return static_cast<std::uint64_t>(_mm_movemask_epi8(marks)); };
     std::size_t found = std::string_view::npos;
-    const auto verify = [&](std::size_t at, __m128i places) {
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(places)); mask != 0; mask &= mask - 1) {
-            const std::size_t candidate = at + LowestBit(mask);
-            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 1) == 0) {
-                found = candidate;
-                return true;
-            }
-            work_ += m;
-            if (work_ > budget) {
-                linear_ = true;
-                found = NextKmp(text, candidate);
-                return true;
-            }
-        }
-        return false;
-    };
     std::size_t pos = from;
     for (; pos + 63 <= lastStart; pos += 64) {
         const __m128i a = candidates(pos), b = candidates(pos + 16), c = candidates(pos + 32), d = candidates(pos + 48);
         if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
-        if (verify(pos, a) || verify(pos + 16, b) || verify(pos + 32, c) || verify(pos + 48, d)) return found;
+        const std::uint64_t all = places(a) | places(b) << 16 | places(c) << 32 | places(d) << 48;
+        if (CheckCandidates(text, pos, all, found)) return found;
     }
     for (; pos + 15 <= lastStart; pos += 16) {
-        if (verify(pos, candidates(pos))) return found;
+        if (CheckCandidates(text, pos, places(candidates(pos)), found)) return found;
     }
     for (; pos <= lastStart; ++pos) {
         if (t[pos] == name_[0] && std::memcmp(t + pos + 1, name_.data() + 1, m - 1) == 0) return pos;
