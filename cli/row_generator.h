@@ -5,17 +5,19 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/row_block.h"
 #include "cli/table_columns.h"
 #include "descr/description_generator.h"
+#include "descr/variable_entry.h"
 #include "descr/variable_list.h"
 
 namespace cli {
 
 struct TRowOutcome {
-    std::string Result;
+    std::string Result;   // empty when the row has none
     std::string Problem;  // why the row has no result; empty when it has one
     std::size_t LookAlikeSaving = 0;
 
@@ -24,41 +26,74 @@ struct TRowOutcome {
 
 // One per worker thread.
 //
-// Applying the same command-line entries row by row would set each entry up
-// anew for every row, which costs more than the search itself on short
-// texts. So the rows of a batch are joined into one text, separated by the
-// byte 0xFF, and the command-line entries are applied to all of them in one
-// call; then each row's own variables and the look-alike swap are applied to
-// its part. That gives the same text as applying everything to each row
-// alone: 0xFF occurs in no well-formed UTF-8, and all the text here is
-// checked UTF-8, so no name can match across a separator or inside one, and
-// no value brings one in. Where that does not hold, or the joined text meets
-// the growth limit, the batch's rows are generated one by one.
+// Generating each row alone would set every entry up anew for every row, and
+// search and copy a few hundred bytes at a time, which costs more than the
+// work itself. So the rows of a batch are joined, a few kilobytes of them at
+// a time, into one text, separated by the byte 0xFF; the command-line entries
+// are applied to such a group in one call, then each variable column to all
+// its rows in one pass (every row's occurrences of the column's name get
+// that row's cell), then the look-alike swap, and the group is cut back into
+// rows. That gives the same text as generating each row alone: no name holds
+// 0xFF, so none can match across a separator or inside one, and the rows'
+// values come in only where they belong; no entry brings a separator in, and
+// a row holding 0xFF (never in well-formed UTF-8) shows as a part too many.
+// Where that happens, or the joined text meets the growth limit, the group's
+// rows are generated one by one.
+//
+// Its buffers are kept from batch to batch, so that a row costs next to no
+// allocation.
 class TRowGenerator {
 public:
     TRowGenerator(const descr::TVariableList& entries, const TTableColumns& columns, descr::TDescrOptions options,
                   bool measureSaving);
+    // Moving keeps the entries' strings where they are, and with them the
+    // views into them; a copy would not.
+    TRowGenerator(TRowGenerator&&) = default;
+    TRowGenerator(const TRowGenerator&) = delete;
+    TRowGenerator& operator=(const TRowGenerator&) = delete;
 
-    // The outcomes of the block's first `rowCount` rows, in order.
-    std::vector<TRowOutcome> GenerateRows(const TRowBlock& block, std::size_t rowCount);
+    // The outcomes of the block's first `rowCount` rows, in order, valid
+    // until the next call.
+    const std::vector<TRowOutcome>& GenerateRows(const TRowBlock& block, std::size_t rowCount);
 
 private:
-    struct TRowWork {
-        std::vector<std::string> Entries;  // the row's own variables as entries
-        std::string Text;                  // joined lines, then with the command line's entries applied
+    // A variable column as the window's list would split its entry
+    // "header=cell": at the first "=", which may be in the header.
+    struct TColumnVariable {
+        std::size_t Column = 0;
+        std::string_view Name;    // the header up to its first "="
+        std::string ValuePrefix;  // the rest of the header and "=", when the header holds one
     };
 
-    std::string RowVariables(const TRowBlock& block, std::size_t row, std::vector<std::string>& entries) const;
-    bool ApplyCommandLineEntriesTogether(std::vector<TRowWork>& work, const std::vector<TRowOutcome>& outcomes) const;
-    void FinishRow(TRowWork& work, TRowOutcome& outcome) const;
-    void GenerateAlone(const TRowBlock& block, std::size_t row, TRowWork& work, TRowOutcome& outcome);
+    std::string RowProblem(const TRowBlock& block, std::size_t row) const;
+    // Together (row_group.cpp).
+    std::size_t JoinGroup(const TRowBlock& block, std::size_t first, std::size_t rowCount);
+    bool GenerateGroup(const TRowBlock& block, std::size_t first, std::size_t end);
+    bool ApplyColumnToGroup(const TColumnVariable& variable, const TRowBlock& block, std::size_t first,
+                            std::size_t end);
+    bool CutGroup(std::size_t first, std::size_t end);
+    // Alone.
+    void GenerateAlone(const TRowBlock& block, std::size_t first, std::size_t end);
+    void AddRowVariables(const TRowBlock& block, std::size_t row);
+    // The look-alike swap and its saving, on a row's text after its variables.
+    void FinishRow(TRowOutcome& outcome, std::string& text) const;
 
-    descr::TVariableList entries_;  // the command line's, then one row's at a time in GenerateAlone
-    std::size_t commandLineCount_;
-    bool joinable_;
+    descr::TVariableList commandLineList_;
+    std::vector<descr::TVariable> commandLine_;  // split, pointing into commandLineList_
+    std::vector<TColumnVariable> columnVariables_;
+    bool joinable_ = true;
     const TTableColumns& columns_;
     descr::TDescrOptions options_;
     bool measureSaving_;
+
+    // Kept from batch to batch.
+    std::vector<TRowOutcome> outcomes_;
+    std::vector<std::string_view> lines_;
+    std::string joined_;
+    std::string spare_;
+    std::vector<std::string_view> parts_;
+    std::vector<descr::TVariable> entries_;  // for the row at hand
+    std::vector<std::string> cutEntries_;    // by variable column: values after a header's "="
 };
 
 }  // namespace cli

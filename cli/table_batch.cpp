@@ -58,7 +58,7 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
     batch.Fatal.clear();
     const TRowBlock& rows = batch.Rows;
     const std::size_t rowCount = CheckText(batch, settings);
-    const std::vector<TRowOutcome> outcomes = generator.GenerateRows(rows, rowCount);
+    const std::vector<TRowOutcome>& outcomes = generator.GenerateRows(rows, rowCount);
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
     for (std::size_t row = 0; row < rowCount; ++row) {
         const TRowOutcome& outcome = outcomes[row];

@@ -48,27 +48,27 @@ char32_t DecodeSequence(const unsigned char* s, std::size_t length) {
 #if LORVANE_CLI_SSE2
 // Sixteen bytes at a time while they are ASCII, two-byte letters (Cyrillic
 // among them) or both: such a block is well formed exactly when its
-// continuation bytes are the ones just after its lead bytes. A lead byte in
-// the last place belongs with the next block, which then starts there.
-// Returns where the first block that is anything else begins.
+// continuation bytes are the ones just after its lead bytes, counting a lead
+// byte in the last place of the block before. The blocks follow each other
+// at a fixed step, so that the next one can be read before this one is
+// judged. Returns where the first block that is anything else begins, or
+// the lead byte just before it that it would have to continue.
 std::size_t SkipOneAndTwoByteText(const unsigned char* s, std::size_t i, std::size_t n) {
     const __m128i belowLead = _mm_set1_epi8(-63);  // C1 as a signed byte
     const __m128i aboveLead = _mm_set1_epi8(-32);  // E0
     const __m128i belowCont = _mm_set1_epi8(-64);  // C0
-    while (i + 16 <= n) {
+    unsigned carried = 0;                          // the block before ended in a lead byte
+    for (; i + 16 <= n; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(x));
-        if (high == 0) {
-            i += 16;
-            continue;
-        }
+        if ((high | carried) == 0) continue;
         const auto cont = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(x, belowCont)));
         const auto lead = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(x, belowLead), _mm_cmplt_epi8(x, aboveLead))));
-        if ((high & ~(cont | lead)) != 0 || cont != ((lead << 1) & 0xFFFFu)) break;
-        i += (lead & 0x8000u) ? 15 : 16;
+        if ((high & ~(cont | lead)) != 0 || cont != (((lead << 1) | carried) & 0xFFFFu)) break;
+        carried = lead >> 15;
     }
-    return i;
+    return i - carried;
 }
 #endif
 

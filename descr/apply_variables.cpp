@@ -48,6 +48,11 @@ TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variable
     std::vector<TVariable> entries;
     entries.reserve(variables.Count());
     for (std::size_t i = 0; i < variables.Count(); ++i) entries.push_back(SplitVariableEntry(variables.Get(i)));
+    return ApplyVariablesTuned(std::move(text), std::span<const TVariable>(entries), tuning, trace);
+}
+
+TDescrResult ApplyVariablesTuned(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
+                                 TApplyTrace* trace) {
     TApplyTrace local;
     TApplyTrace& done = trace != nullptr ? *trace : local;
     done = {};

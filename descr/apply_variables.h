@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "descr/description_generator.h"
 #include "descr/name_search.h"
+#include "descr/variable_entry.h"
 #include "descr/variable_list.h"
 
 namespace descr {
@@ -42,6 +44,8 @@ struct TApplyTrace {
 };
 
 TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
+                                 TApplyTrace* trace = nullptr);
+TDescrResult ApplyVariablesTuned(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
                                  TApplyTrace* trace = nullptr);
 
 }  // namespace descr

@@ -9,21 +9,29 @@
 
 namespace descr {
 
-std::string JoinDescrLines(std::span<const std::string_view> lines, bool replaceToN) {
+void AppendDescrLines(std::string& out, std::span<const std::string_view> lines, bool replaceToN) {
     constexpr std::string_view kLineTag = "|n";
-    std::size_t size = 0;
+    std::size_t size = out.size();
     for (const auto line : lines) size += line.size() + kLineTag.size();
-    std::string joined;
-    joined.reserve(size);
+    out.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        joined.append(lines[i]);
-        if (replaceToN && i + 1 < lines.size()) joined.append(kLineTag);
+        out.append(lines[i]);
+        if (replaceToN && i + 1 < lines.size()) out.append(kLineTag);
     }
+}
+
+std::string JoinDescrLines(std::span<const std::string_view> lines, bool replaceToN) {
+    std::string joined;
+    AppendDescrLines(joined, lines, replaceToN);
     return joined;
 }
 
 TDescrResult ApplyVariables(std::string text, const TVariableList& variables) {
     return ApplyVariablesTuned(std::move(text), variables, TApplyTuning{});
+}
+
+TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries) {
+    return ApplyVariablesTuned(std::move(text), entries, TApplyTuning{});
 }
 
 TDescrResult GenerateDescription(std::span<const std::string_view> lines, const TVariableList& variables,

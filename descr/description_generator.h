@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "descr/variable_entry.h"
 #include "descr/variable_list.h"
 
 namespace descr {
@@ -34,12 +35,17 @@ struct TDescrResult {
 // Appends the lines one after another, with "|n" between consecutive lines
 // when `replaceToN` is set and with nothing at all between them otherwise.
 std::string JoinDescrLines(std::span<const std::string_view> lines, bool replaceToN);
+// The same join appended to `out`.
+void AppendDescrLines(std::string& out, std::span<const std::string_view> lines, bool replaceToN);
 
 // Applies the entries in list order: each replaces every occurrence of its name
 // by its value, searching left to right and never inside text its own value
 // brought in. Fails with kMsgDescrTooLong when an entry would grow the text
 // past kMaxDescrSize.
 TDescrResult ApplyVariables(std::string text, const TVariableList& variables);
+// The same for entries already split (SplitVariableEntry), for callers that
+// apply one list to many texts.
+TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries);
 
 // Replaces each of the 17 Cyrillic letters that have a Latin look-alike by that
 // Latin letter; every other character passes unchanged.

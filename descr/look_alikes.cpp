@@ -5,7 +5,7 @@
 // depends only on that byte and the next, and the pass needs no branch on the
 // bytes: each byte's replacement is worked out on its own, sixteen at a time
 // where SSE2 is there, and the second bytes of swapped letters are then left
-// out.
+// out, the runs of bytes between them copied whole.
 #include "descr/look_alikes.h"
 
 #include <array>
@@ -59,17 +59,68 @@ unsigned LatinFor(unsigned lead, unsigned trail) {
 
 #if LORVANE_SSE2
 // For sixteen places: the Latin letter where a look-alike starts, 0 elsewhere.
-// `lead` holds the bytes at the places, `trail` the bytes one further on.
+// `lead` holds the bytes at the places, `trail` the bytes one further on. No
+// second byte belongs to letters of both first bytes, so the letters are
+// looked up by the second byte for each first byte, and the first byte is
+// checked once at the end.
 __m128i LatinAt(__m128i lead, __m128i trail) {
-    const __m128i afterD0 = _mm_cmpeq_epi8(lead, _mm_set1_epi8(static_cast<char>(0xD0)));
-    const __m128i afterD1 = _mm_cmpeq_epi8(lead, _mm_set1_epi8(static_cast<char>(0xD1)));
-    __m128i latin = _mm_setzero_si128();
+    __m128i afterD0 = _mm_setzero_si128();
+    __m128i afterD1 = _mm_setzero_si128();
     for (const auto& letter : kLookAlikes) {
-        const __m128i trailMatches = _mm_cmpeq_epi8(trail, _mm_set1_epi8(static_cast<char>(letter.Trail)));
-        const __m128i hit = _mm_and_si128(trailMatches, letter.Lead == 0xD0 ? afterD0 : afterD1);
-        latin = _mm_or_si128(latin, _mm_and_si128(hit, _mm_set1_epi8(letter.Latin)));
+        const __m128i latin = _mm_and_si128(_mm_cmpeq_epi8(trail, _mm_set1_epi8(static_cast<char>(letter.Trail))),
+                                            _mm_set1_epi8(letter.Latin));
+        if (letter.Lead == 0xD0) {
+            afterD0 = _mm_or_si128(afterD0, latin);
+        } else {
+            afterD1 = _mm_or_si128(afterD1, latin);
+        }
     }
-    return latin;
+    const __m128i leadD0 = _mm_cmpeq_epi8(lead, _mm_set1_epi8(static_cast<char>(0xD0)));
+    const __m128i leadD1 = _mm_cmpeq_epi8(lead, _mm_set1_epi8(static_cast<char>(0xD1)));
+    return _mm_or_si128(_mm_and_si128(afterD0, leadD0), _mm_and_si128(afterD1, leadD1));
+}
+
+// Writes the bytes of `block` (16, then 16 spare) not marked in `dropped` to
+// `out` on: the runs between dropped bytes, each with one 16-byte store, so
+// that up to 15 bytes past the last one written are overwritten. Most blocks
+// have one to three dropped bytes, so the first four runs are written with
+// no branch, which would mispredict on every block.
+void PackRuns(const char* block, unsigned dropped, char* bytes, std::size_t& out) {
+    constexpr unsigned kEnd = 1u << 16;  // the block's end, as a last dropped byte
+    unsigned rest = dropped | kEnd;
+    unsigned start = 0;
+    const auto run = [&] {
+        const unsigned k = LowestBit(rest);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + start)));
+        out += k - start;
+        start = k < 16 ? k + 1 : 16;
+        rest = (rest & (rest - 1)) | kEnd;
+    };
+    run();
+    run();
+    run();
+    run();
+    while (start < 16) run();
+}
+
+// A block of sixteen bytes, `merged`, less those marked in `dropped`, with
+// its bytes parked in `parked` where any are dropped.
+void WriteBlock(__m128i merged, unsigned dropped, const char* parked, char* bytes, std::size_t& out) {
+    if (dropped == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out), merged);
+        out += 16;
+    } else {
+        PackRuns(parked, dropped, bytes, out);
+    }
+}
+
+// The same one byte at a time, writing nothing past what it keeps.
+void PackBytes(const char* block, unsigned dropped, char* bytes, std::size_t& out) {
+    for (unsigned k = 0; k < 16; ++k) {
+        bytes[out] = block[k];
+        out += ((dropped >> k) & 1u) ^ 1u;
+    }
 }
 #endif
 
@@ -82,25 +133,36 @@ void ReplaceLookAlikesInPlace(std::string& text) {
     unsigned secondOfSwapped = 0;  // the next byte is the second of a swapped letter
     std::size_t i = 0;
 #if LORVANE_SSE2
-    for (; i + 16 < size; i += 16) {
-        const __m128i lead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i trail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1));
-        const __m128i latin = LatinAt(lead, trail);
-        const __m128i kept = _mm_cmpeq_epi8(latin, _mm_setzero_si128());
-        const __m128i merged = _mm_or_si128(latin, _mm_and_si128(kept, lead));
-        const auto swapped = static_cast<unsigned>(_mm_movemask_epi8(kept)) ^ 0xFFFFu;
-        const unsigned dropped = ((swapped << 1) | secondOfSwapped) & 0xFFFFu;
-        secondOfSwapped = swapped >> 15;
-        if (dropped == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out), merged);
-            out += 16;
-            continue;
+    // Sixteen bytes at a time while the byte after them is there. A block is
+    // written out one step later, after the next one has been read: packing
+    // it may overwrite up to 15 bytes past it, and its bytes, parked in
+    // memory for the packing, are read back only once the store is done.
+    // The last block is packed byte by byte.
+    if (size > 16) {
+        alignas(16) char parked[2][32] = {};
+        __m128i pending = _mm_setzero_si128();
+        unsigned pendingDropped = 0;
+        unsigned side = 0;  // where this block is parked
+        for (; i + 16 < size; i += 16) {
+            const __m128i lead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            const __m128i trail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1));
+            const __m128i latin = LatinAt(lead, trail);
+            const __m128i kept = _mm_cmpeq_epi8(latin, _mm_setzero_si128());
+            const __m128i merged = _mm_or_si128(latin, _mm_and_si128(kept, lead));
+            const auto swapped = static_cast<unsigned>(_mm_movemask_epi8(kept)) ^ 0xFFFFu;
+            const unsigned dropped = ((swapped << 1) | secondOfSwapped) & 0xFFFFu;
+            secondOfSwapped = swapped >> 15;
+            if (dropped != 0) _mm_store_si128(reinterpret_cast<__m128i*>(parked[side]), merged);
+            if (i > 0) WriteBlock(pending, pendingDropped, parked[side ^ 1u], bytes, out);
+            pending = merged;
+            pendingDropped = dropped;
+            side ^= 1u;
         }
-        alignas(16) char block[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(block), merged);
-        for (unsigned k = 0; k < 16; ++k) {
-            bytes[out] = block[k];
-            out += ((dropped >> k) & 1u) ^ 1u;
+        if (pendingDropped == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out), pending);
+            out += 16;
+        } else {
+            PackBytes(parked[side ^ 1u], pendingDropped, bytes, out);
         }
     }
 #endif

@@ -1,4 +1,5 @@
 // Finding a name: the SSE2 filter or Horspool, with a linear-time fallback.
+// (The filter with AVX2 is in name_filter_avx2.cpp.)
 #include "descr/name_search.h"
 
 #include <cstring>
@@ -14,12 +15,17 @@ constexpr std::size_t kWorkPerByte = 4;
 }  // namespace
 
 TNameFinder::TNameFinder(std::string_view name, TSearchKind kind)
-    : name_(name), portable_(kind == TSearchKind::Portable) {
+    : name_(name), portable_(kind == TSearchKind::Portable || !LORVANE_SSE2) {
     const std::size_t m = name_.size();
-    skip_.fill(m);
-    for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
+    if (portable_ && m > 1) {
+        skip_.fill(m);
+        for (std::size_t i = 0; i + 1 < m; ++i) skip_[static_cast<unsigned char>(name_[i])] = m - 1 - i;
+    }
     probe_ = m - 1;
     while (probe_ > 1 && name_[probe_] == name_[0]) --probe_;
+#if LORVANE_AVX2
+    avx2_ = !portable_ && HasAvx2();
+#endif
 }
 
 std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
@@ -29,45 +35,66 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
         return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
     }
     if (linear_) return NextKmp(text, from);
+#if LORVANE_AVX2
+    if (avx2_) return NextFilteredAvx2(text, from);
+#endif
 #if LORVANE_SSE2
     if (!portable_) return NextFiltered(text, from);
-#else
-    static_cast<void>(portable_);
 #endif
     return NextHorspool(text, from);
 }
 
 #if LORVANE_SSE2
+// Compares the candidates marked in `places` (bit i for the place at + i) in
+// order; true when the search is over, its answer in `found`.
+bool TNameFinder::CheckCandidates(std::string_view text, std::size_t at, std::uint64_t places, std::size_t& found) {
+    const std::size_t m = name_.size();
+    for (; places != 0; places &= places - 1) {
+        const std::size_t candidate = at + LowestBit64(places);
+        if (std::memcmp(text.data() + candidate + 1, name_.data() + 1, m - 1) == 0) {
+            found = candidate;
+            return true;
+        }
+        work_ += m;
+        if (work_ > kWorkPerByte * (text.size() + 1)) {
+            linear_ = true;
+            found = NextKmp(text, candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Sixteen starting places at a time: a place is a candidate when the text
 // there has the name's first byte and, probe_ bytes on, the name's byte there;
 // only candidates are compared in full. Ordinary text has few candidates, so
-// this runs at close to memory speed. The probe is the last byte that differs
-// from the first, so that runs of one letter make no candidates.
+// the places are first looked at 64 at a time, with one branch for all of
+// them, and this runs at close to memory speed. The probe is the last byte
+// that differs from the first, so that runs of one letter make no candidates.
 std::size_t TNameFinder::NextFiltered(std::string_view text, std::size_t from) {
     const std::size_t m = name_.size();
     const std::size_t n = text.size();
     if (m > n || from > n - m) return std::string_view::npos;
     const std::size_t lastStart = n - m;
-    const std::size_t budget = kWorkPerByte * (n + 1);
     const char* t = text.data();
     const __m128i first = _mm_set1_epi8(name_[0]);
     const __m128i probe = _mm_set1_epi8(name_[probe_]);
+    const auto candidates = [&](std::size_t at) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
+        const __m128i atProbe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at + probe_));
+        return _mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atProbe, probe));
+    };
+    const auto places = [](__m128i marks) { return static_cast<std::uint64_t>(_mm_movemask_epi8(marks)); };
+    std::size_t found = std::string_view::npos;
     std::size_t pos = from;
+    for (; pos + 63 <= lastStart; pos += 64) {
+        const __m128i a = candidates(pos), b = candidates(pos + 16), c = candidates(pos + 32), d = candidates(pos + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
+        const std::uint64_t all = places(a) | places(b) << 16 | places(c) << 32 | places(d) << 48;
+        if (CheckCandidates(text, pos, all, found)) return found;
+    }
     for (; pos + 15 <= lastStart; pos += 16) {
-        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos));
-        const __m128i atProbe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + pos + probe_));
-        auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atProbe, probe))));
-        while (mask != 0) {
-            const std::size_t candidate = pos + LowestBit(mask);
-            if (std::memcmp(t + candidate + 1, name_.data() + 1, m - 1) == 0) return candidate;
-            work_ += m;
-            if (work_ > budget) {
-                linear_ = true;
-                return NextKmp(text, candidate);
-            }
-            mask &= mask - 1;
-        }
+        if (CheckCandidates(text, pos, places(candidates(pos)), found)) return found;
     }
     for (; pos <= lastStart; ++pos) {
         if (t[pos] == name_[0] && std::memcmp(t + pos + 1, name_.data() + 1, m - 1) == 0) return pos;

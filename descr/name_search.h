@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,15 +39,20 @@ public:
 private:
     std::size_t NextHorspool(std::string_view text, std::size_t from);
     std::size_t NextFiltered(std::string_view text, std::size_t from);
+    std::size_t NextFilteredAvx2(std::string_view text, std::size_t from);
+    bool CheckCandidates(std::string_view text, std::size_t at, std::uint64_t places, std::size_t& found);
     std::size_t NextKmp(std::string_view text, std::size_t from);
 
     std::string_view name_;
-    std::array<std::size_t, 256> skip_{};
+    // Horspool's shifts, filled only where that search runs: most finders
+    // take the SSE2 filter and never read them.
+    std::array<std::size_t, 256> skip_;
     std::size_t probe_ = 0;            // where the filter looks besides the first byte
     std::vector<std::size_t> border_;  // KMP table, built on first need
     std::size_t work_ = 0;
     bool linear_ = false;
-    bool portable_ = false;
+    bool portable_ = false;  // Horspool rather than the SSE2 filter
+    bool avx2_ = false;      // the filter 32 bytes at a time
 };
 
 enum class TReplaceOutcome { None, Replaced, TooLong };

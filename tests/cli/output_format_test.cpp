@@ -29,6 +29,9 @@ TEST(TableWriter, QuotesOnlyWhatNeedsIt) {
         {';', longText, longText},
         {';', longText + "\"" + longText, "\"" + longText + "\"\"" + longText + "\""},  // found past the first words
         {';', longText + "Щит;", "\"" + longText + "Щит;\""},
+        {';', longText + "\r" + longText, "\"" + longText + "\r" + longText + "\""},
+        {';', longText + "\n" + longText, "\"" + longText + "\n" + longText + "\""},
+        {',', longText + "," + longText, "\"" + longText + "," + longText + "\""},
     };
     for (const auto& c : cases) {
         const TTableWriter writer(c.separator, "\r\n");

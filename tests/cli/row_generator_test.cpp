@@ -71,7 +71,7 @@ TEST(LayOutColumns, RefusesWithTheColumnsThereAre) {
 }
 
 TEST(RowGenerator, CommandLineEntriesThenTheRowsFromLeftToRight) {
-    const std::vector<std::string> header = {"id", "text", "a", "b", "", "result"};
+    const std::vector<std::string> header = {"id", "text", "a", "b", "", "result", "c=d"};
     const auto columns = LayOutColumns(header, "text", {"id"});
     const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
     const std::vector<std::string> commandLine = {"x=a", "id=ID"};
@@ -86,7 +86,8 @@ TEST(RowGenerator, CommandLineEntriesThenTheRowsFromLeftToRight) {
         {{"k2", "a b id\n", "", "Сорок"}, {"b=Сорок"}, ""},           // an empty cell is no variable
         {{"k3", "a b"}, {}, ""},                                      // a short row: no variables
         {{"k4", "a", "1", "2", "", "", "", ""}, {"a=1", "b=2"}, ""},  // empty extra cells
-        {{"k5", "a", "1", "2", "", "", "7"}, {}, "лишняя непустая ячейка 7: в заголовке всего 6 столбцов."},
+        {{"k7", "c d", "", "", "", "", "x"}, {"c=d=x"}, ""},          // the name cut at its "=", as in the window
+        {{"k5", "a", "1", "2", "", "", "", "8"}, {}, "лишняя непустая ячейка 8: в заголовке всего 7 столбцов."},
         {{"k6", "a", "1", "2", "9"}, {}, "столбец 5: Имя переменной не может быть пустым!"},
     };
     std::vector<std::vector<std::string>> rows;
@@ -128,21 +129,54 @@ TEST(RowGenerator, TogetherExactlyAsAlone) {
     for (int round = 0; round < 200; ++round) {
         std::vector<std::string> commandLine;
         for (unsigned i = 0, n = next(6); i < n; ++i) commandLine.push_back(entryPart(3) + "=" + entryPart(4));
-        std::vector<std::vector<std::string>> rows;
-        for (unsigned i = 0, n = 1 + next(8); i < n; ++i) {
-            rows.push_back({word(12), next(2) ? entryPart(3) : "", next(2) ? entryPart(3) : "", ""});
-        }
         const descr::TDescrOptions options{.ReplaceToN = next(2) == 1, .ExtendDescr = next(2) == 1};
-        TRowGenerator generator(descr::TVariableList(commandLine), columns, options, true);
-        const TRowBlock block = Block(rows);
-        const auto outcomes = generator.GenerateRows(block, block.RowCount());
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            std::vector<std::string> entries = commandLine;
-            if (!rows[row][1].empty()) entries.push_back("a=" + rows[row][1]);
-            if (!rows[row][2].empty()) entries.push_back("ba=" + rows[row][2]);
-            ASSERT_TRUE(outcomes[row].Ok()) << outcomes[row].Problem;
-            ASSERT_EQ(outcomes[row].Result, Expected(rows[row][0], entries, options)) << "round " << round;
+        TRowGenerator generator(descr::TVariableList(commandLine), columns, options, next(2) == 1);
+        for (int batch = 0; batch < 2; ++batch) {  // the second reuses what the first left
+            std::vector<std::vector<std::string>> rows;
+            for (unsigned i = 0, n = 1 + next(8); i < n; ++i) {
+                rows.push_back({word(12), next(2) ? entryPart(3) : "", next(2) ? entryPart(3) : "", ""});
+            }
+            const TRowBlock block = Block(rows);
+            const auto& outcomes = generator.GenerateRows(block, block.RowCount());
+            ASSERT_EQ(outcomes.size(), rows.size());
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                std::vector<std::string> entries = commandLine;
+                if (!rows[row][1].empty()) entries.push_back("a=" + rows[row][1]);
+                if (!rows[row][2].empty()) entries.push_back("ba=" + rows[row][2]);
+                ASSERT_TRUE(outcomes[row].Ok()) << outcomes[row].Problem;
+                ASSERT_EQ(outcomes[row].Result, Expected(rows[row][0], entries, options)) << "round " << round;
+            }
         }
+    }
+}
+
+// A batch far longer than one group of joined rows, with failing rows among
+// the others: every row as alone.
+TEST(RowGenerator, ManyGroupsInABatch) {
+    const auto columns = LayOutColumns({"text", "a"}, "text", {});
+    const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
+    const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
+    TRowGenerator generator(descr::TVariableList(commandLine), columns, options, false);
+    std::vector<std::vector<std::string>> rows;
+    for (unsigned i = 0; i < 3000; ++i) {
+        std::string text = "x b\nа " + std::to_string(i) + std::string(i % 37, 'b') + "\r\nxa";
+        if (i % 101 == 7) {
+            rows.push_back({text, "", "extra"});
+        } else {
+            rows.push_back({text, i % 3 == 0 ? "" : "р"});
+        }
+    }
+    const TRowBlock block = Block(rows);
+    const auto& outcomes = generator.GenerateRows(block, block.RowCount());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].size() == 3) {
+            EXPECT_FALSE(outcomes[row].Ok()) << row;
+            EXPECT_EQ(outcomes[row].Result, "") << row;
+            continue;
+        }
+        std::vector<std::string> entries = commandLine;
+        if (!rows[row][1].empty()) entries.push_back("a=" + rows[row][1]);
+        ASSERT_EQ(outcomes[row].Result, Expected(rows[row][0], entries, options)) << row;
     }
 }
 
@@ -150,10 +184,15 @@ TEST(RowGenerator, GrowthLimitFailsTheRowOnly) {
     const auto columns = LayOutColumns({"text", "a"}, "text", {});
     TRowGenerator generator(descr::TVariableList(std::vector<std::string>(25, "a=aa")), columns, {}, true);
     const TRowBlock block = Block({{"b", "c"}, {"a"}, {"b"}});
-    const auto outcomes = generator.GenerateRows(block, 3);
-    EXPECT_EQ(outcomes[0].Result, "b");
-    EXPECT_EQ(outcomes[1].Problem, descr::kMsgDescrTooLong);
-    EXPECT_EQ(outcomes[2].Result, "b");
+    const TRowBlock swapped = Block({{"a"}, {"b"}, {"b"}});
+    for (const TRowBlock* rows : {&block, &swapped, &block}) {  // a failed row's result stays empty
+        const auto& outcomes = generator.GenerateRows(*rows, 3);
+        for (std::size_t row = 0; row < 3; ++row) {
+            const bool fails = rows->Cell(row, 0) == "a";
+            EXPECT_EQ(outcomes[row].Problem, fails ? descr::kMsgDescrTooLong : "");
+            EXPECT_EQ(outcomes[row].Result, fails ? "" : "b");
+        }
+    }
 }
 
 TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
@@ -168,6 +207,25 @@ TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
     const auto outcomes = generator.GenerateRows(block, 2);
     EXPECT_EQ(outcomes[0].Result, "a");
     EXPECT_EQ(outcomes[1].Result, "xb");
+
+    // Entries without 0xFF, but a row holding it: the joined rows would come
+    // back in a part too many.
+    TRowGenerator joinable(descr::TVariableList(std::vector<std::string>{"a=x", "b=y"}), columns, {}, false);
+    const auto& alone = joinable.GenerateRows(Block({{"a\xFF"
+                                                      "b"},
+                                                     {"ab"}}),
+                                              2);
+    EXPECT_EQ(alone[0].Result,
+              "x\xFF"
+              "y");
+    EXPECT_EQ(alone[1].Result, "xy");
+
+    // A row's cell holding 0xFF: its value brings in a separator.
+    const auto withVariable = LayOutColumns({"text", "a"}, "text", {});
+    TRowGenerator cells({}, withVariable, {}, false);
+    const auto& fromCells = cells.GenerateRows(Block({{"a a", "\xFF"}, {"a", "x"}}), 2);
+    EXPECT_EQ(fromCells[0].Result, "\xFF \xFF");
+    EXPECT_EQ(fromCells[1].Result, "x");
 }
 
 TEST(RowGenerator, LookAlikeSavingEitherWay) {

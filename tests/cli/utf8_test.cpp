@@ -39,6 +39,21 @@ TEST(FindInvalidUtf8, NamesTheFirstByteThatBreaks) {
     for (const auto& c : cases) EXPECT_EQ(FindInvalidUtf8(c.text), c.bad) << c.text;
 }
 
+TEST(FindInvalidUtf8, AFaultAtEveryPlaceOfCyrillicText) {
+    // A byte that no UTF-8 holds, put at each place in turn: in place of a
+    // second byte, the letter's first byte is where it breaks.
+    std::string cyrillic;
+    for (int i = 0; i < 6; ++i) cyrillic += "Щит и меч, ";
+    for (std::size_t at = 0; at < 48; ++at) {
+        std::string text = cyrillic;
+        const bool second = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+        text[at] = '\xFF';
+        EXPECT_EQ(FindInvalidUtf8(text), second ? at - 1 : at) << at;
+        if (second) continue;
+        EXPECT_EQ(FindInvalidUtf8(cyrillic.substr(0, at) + "\xD0"), at) << at;  // cut short
+    }
+}
+
 TEST(Utf16, RoundTripsAndKeepsLoneSurrogatesFindable) {
     const std::u16string text = u"Огонь 🔥 fire";
     EXPECT_EQ(Utf8FromUtf16(text), "Огонь 🔥 fire");

@@ -113,7 +113,7 @@ TEST(ReplaceLookAlikes, AnyBytesAsTheLetterByLetterRuleSwapsThem) {
     std::mt19937 random(4);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
-        for (std::size_t i = random() % 80; i > 0; --i) text.append(pieces[random() % std::size(pieces)]);
+        for (std::size_t i = random() % 200; i > 0; --i) text.append(pieces[random() % std::size(pieces)]);
         ASSERT_EQ(ReplaceLookAlikes(text), swapOneByOne(text)) << testing::PrintToString(text);
     }
 }

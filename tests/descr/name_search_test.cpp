@@ -45,6 +45,24 @@ TEST(ReplaceAllOccurrences, MatchesNaiveSearchOnRandomSmallAlphabets) {
     }
 }
 
+TEST(ReplaceAllOccurrences, FindsANameAtEveryPlaceOfALongerText) {
+    // Sparse text, as in real descriptions, where the filter skips long
+    // stretches at once: an occurrence at each place, alone and followed by
+    // a near miss and a second occurrence, must be found by both searches.
+    for (const std::string name : {"%n", "%ab%", "%огонь12%"}) {
+        const std::string nearMiss = name.substr(0, name.size() - 1) + "#";
+        for (std::size_t at = 0; at + name.size() <= 200; ++at) {
+            std::string text(200, '.');
+            text.replace(at, name.size(), name);
+            std::string twice = text + nearMiss + std::string(at % 70, '.') + name + "..";
+            for (const auto kind : {TSearchKind::Fastest, TSearchKind::Portable}) {
+                ASSERT_EQ(Replace(text, name, "<v>", kind), NaiveReplace(text, name, "<v>")) << name << " at " << at;
+                ASSERT_EQ(Replace(twice, name, "", kind), NaiveReplace(twice, name, "")) << name << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(ReplaceAllOccurrences, TextsThatDefeatTheFilterStillMatchExactly) {
     // Every second place passes the two-byte filter and then matches for
     // hundreds of bytes before failing: the pass must turn to its fallback and
