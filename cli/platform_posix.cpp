@@ -7,27 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/cli_errors.h"
 #include "cli/platform.h"
+#include "cli/stream_bytes.h"
 
 namespace cli::platform {
-
-namespace {
-
-class TStdinSource : public TByteSource {
-public:
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t n = std::fread(buffer, 1, size, stdin);
-        if (n == 0 && std::ferror(stdin)) throw TInputError("Не удалось прочитать стандартный ввод.");
-        return n;
-    }
-};
-
-std::FILE* StreamFile(TStream stream) {
-    return stream == TStream::Out ? stdout : stderr;
-}
-
-}  // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return {argv + (argc > 0 ? 1 : 0), argv + argc};
@@ -38,16 +21,7 @@ void PrepareStandardStreams() {
 }
 
 void WriteStream(TStream stream, std::string_view utf8) {
-    if (utf8.empty()) return;
-    if (std::fwrite(utf8.data(), 1, utf8.size(), StreamFile(stream)) != utf8.size() && stream == TStream::Out) {
-        throw TInputError("Не удалось записать в стандартный вывод: " + LastErrorText());
-    }
-}
-
-void FlushStream(TStream stream) {
-    if (std::fflush(StreamFile(stream)) != 0 && stream == TStream::Out) {
-        throw TInputError("Не удалось записать в стандартный вывод: " + LastErrorText());
-    }
+    if (!utf8.empty()) WriteStreamBytes(stream, utf8);
 }
 
 bool IsTerminal(TStream stream) {
@@ -55,7 +29,7 @@ bool IsTerminal(TStream stream) {
 }
 
 std::unique_ptr<TByteSource> StandardInput() {
-    return std::make_unique<TStdinSource>();
+    return StandardInputBytes();
 }
 
 std::FILE* OpenForReading(const std::string& path) {

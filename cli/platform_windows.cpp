@@ -12,6 +12,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform.h"
+#include "cli/stream_bytes.h"
 #include "cli/utf8.h"
 
 namespace cli::platform {
@@ -31,10 +32,6 @@ std::string Utf8(const wchar_t* text) {
 
 HANDLE StreamHandle(TStream stream) {
     return GetStdHandle(stream == TStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-}
-
-std::FILE* StreamFile(TStream stream) {
-    return stream == TStream::Out ? stdout : stderr;
 }
 
 bool IsConsole(HANDLE handle) {
@@ -107,15 +104,6 @@ private:
     bool ended_ = false;
 };
 
-class TStdinSource : public TByteSource {
-public:
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t n = std::fread(buffer, 1, size, stdin);
-        if (n == 0 && std::ferror(stdin)) throw TInputError("Не удалось прочитать стандартный ввод.");
-        return n;
-    }
-};
-
 // A console takes whole characters: the bytes of one cut between two writes
 // wait here for the rest.
 std::string& ConsoleTail(TStream stream) {
@@ -169,15 +157,7 @@ void WriteStream(TStream stream, std::string_view utf8) {
         WriteConsoleText(handle, stream, utf8);
         return;
     }
-    if (std::fwrite(utf8.data(), 1, utf8.size(), StreamFile(stream)) != utf8.size() && stream == TStream::Out) {
-        throw TInputError("Не удалось записать в стандартный вывод: " + LastErrorText());
-    }
-}
-
-void FlushStream(TStream stream) {
-    if (std::fflush(StreamFile(stream)) != 0 && stream == TStream::Out) {
-        throw TInputError("Не удалось записать в стандартный вывод: " + LastErrorText());
-    }
+    WriteStreamBytes(stream, utf8);
 }
 
 bool IsTerminal(TStream stream) {
@@ -187,7 +167,7 @@ bool IsTerminal(TStream stream) {
 std::unique_ptr<TByteSource> StandardInput() {
     const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
     if (IsConsole(handle)) return std::make_unique<TConsoleInput>(handle);
-    return std::make_unique<TStdinSource>();
+    return StandardInputBytes();
 }
 
 std::FILE* OpenForReading(const std::string& path) {

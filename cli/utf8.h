@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "descr/utf8.h"
+
 namespace cli {
 
 // Where the first byte that does not start a well-formed UTF-8 sequence is
@@ -14,12 +16,10 @@ namespace cli {
 // or std::string_view::npos when the whole text is well formed.
 std::size_t FindInvalidUtf8(std::string_view text);
 
-// Characters (code points) in well-formed UTF-8.
-std::size_t CountCharacters(std::string_view utf8);
-
-// Appends the UTF-8 form of `codePoint`. A lone surrogate gets its three-byte
-// form, which FindInvalidUtf8 then reports at its place.
-void AppendUtf8(std::string& out, char32_t codePoint);
+// A lone surrogate that AppendUtf8 writes is reported by FindInvalidUtf8 at
+// its place.
+using descr::AppendUtf8;
+using descr::CountCharacters;
 
 // Pairs surrogates; a lone one is kept as its three-byte form, so nothing is
 // lost and FindInvalidUtf8 can still point at it.

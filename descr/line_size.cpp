@@ -1,6 +1,8 @@
 // Counting a UTF-8 line and saying its size in Russian.
 #include "descr/line_size.h"
 
+#include "descr/utf8.h"
+
 namespace descr {
 
 namespace {
@@ -45,11 +47,7 @@ void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) 
 }  // namespace
 
 TLineSize MeasureLine(std::string_view line) {
-    TLineSize size{line.size(), 0};
-    // Every byte but a continuation byte (10xxxxxx) begins a character.
-    for (const char c : line)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++size.Characters;
-    return size;
+    return {line.size(), CountCharacters(line)};
 }
 
 std::string DescribeLineSize(std::string_view line) {
