@@ -81,7 +81,7 @@ private:
     void Register(TComponent& component);
 
     UINT dpi_ = 96;
-    TComponentSpec spec_;
+    TComponentSpec spec_;  // the description, which the controls keep reading their settings from
     TControlStyle style_;
     TPaintCache paint_;
     std::vector<std::unique_ptr<TControl>> controls_;
