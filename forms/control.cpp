@@ -9,13 +9,7 @@
 namespace forms {
 
 TControl::TControl(const TControlArgs& args)
-    : TWindowComponent(args.Spec.Name), host_(args.Host), spec_(args.Spec), style_(args.Style) {
-    spec_.Children.clear();
-}
-
-TControl::~TControl() {
-    children_.clear();
-}
+    : TWindowComponent(args.Spec.Name), host_(args.Host), spec_(args.Spec), style_(args.Style) {}
 
 void TControl::CreateHandle(const TControlArgs& args, const TSystemWindow& window) {
     // Made where it stays, and given its font before anything is drawn: the

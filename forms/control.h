@@ -28,7 +28,7 @@ struct TControlStyle {
 // What a control is created from, handed to each class's constructor.
 struct TControlArgs {
     TControlHost& Host;
-    const TComponentSpec& Spec;
+    const TComponentSpec& Spec;  // kept by the window for as long as its controls live
     const TControlStyle& Style;
     HWND Parent;
     int Id;
@@ -45,8 +45,6 @@ struct TSystemWindow {
 
 class TControl : public TWindowComponent {
 public:
-    ~TControl() override;
-
     const TControlStyle& Style() const { return style_; }
 
     std::string Text() const;
@@ -101,7 +99,7 @@ private:
     LRESULT PaintColors(HDC dc) const;
 
     TControlHost& host_;
-    TComponentSpec spec_;  // own settings; children are held in children_
+    const TComponentSpec& spec_;  // the window's; its children's controls are held in children_
     TControlStyle style_;
     bool transparentText_ = false;
     UINT dpi_ = 96;

@@ -128,14 +128,6 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (lParam != 0 && ReflectToChild(message, wParam, lParam, result)) return result;
             HandleCommand(wParam, lParam);
             return 0;
-        case WM_NOTIFY:
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORLISTBOX:
-        case WM_DRAWITEM:
-            if (ReflectToChild(message, wParam, lParam, result)) return result;
-            break;
         case WM_ERASEBKGND:
         case WM_PRINTCLIENT:
             FillClient(Handle(), reinterpret_cast<HDC>(wParam), BrushFor(style_.Background));
@@ -167,6 +159,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (Application().MainForm() == this) PostQuitMessage(0);
             break;
         default:
+            // Notifications, colour questions and drawing requests about a
+            // control go to the control.
+            if (ReflectToChild(message, wParam, lParam, result)) return result;
             break;
     }
     return TWindowComponent::HandleMessage(message, wParam, lParam);

@@ -23,9 +23,10 @@ namespace forms {
 
 class TMainMenu;
 
-// The text of a form description the program carries as an RCDATA resource;
-// empty when there is no such resource.
-std::string_view FormDescriptionResource(const wchar_t* name);
+// Reads a form description the program carries as an RCDATA resource (such
+// as UNIT1) with the program's classes; throws TFormError naming `file` when
+// the resource is missing or the description is faulty.
+TComponentSpec ReadFormResource(const wchar_t* resource, std::string_view file);
 
 class TForm : public TWindowComponent, public TControlHost {
 public:
@@ -70,6 +71,9 @@ private:
     HFONT FontFor(const TFontSpec& font, UINT dpi) override { return paint_.Font(font, dpi); }
     HBRUSH BrushFor(const TColorSpec& color) override { return paint_.Brush(color); }
 
+    // Builds the window from its read description.
+    void Load(TComponentSpec spec, std::string_view file, std::string_view className, const TBindingTable& bindings,
+              HWND owner);
     void HandleCommand(WPARAM wParam, LPARAM lParam);
     // Gives the keyboard focus to the control that last had it, or else to
     // the first control in the tab order, as a dialog does when activated.
@@ -81,7 +85,7 @@ private:
     void Register(TComponent& component);
 
     UINT dpi_ = 96;
-    TComponentSpec spec_;
+    TComponentSpec spec_;  // the description, which the controls keep reading their settings from
     TControlStyle style_;
     TPaintCache paint_;
     std::vector<std::unique_ptr<TControl>> controls_;

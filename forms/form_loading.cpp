@@ -66,16 +66,8 @@ TControlStyle RootStyle() {
     return style;
 }
 
-// The entry of the class a description's object was read by.
-const TComponentClass& ClassOf(const TComponentSpec& spec, std::string_view file) {
-    const TComponentClass* entry = FindComponentClass(spec.ClassName);
-    if (!entry) throw TFormError(file, spec.Pos, "unknown class " + spec.ClassName);
-    return *entry;
-}
-
-}  // namespace
-
-std::string_view FormDescriptionResource(const wchar_t* name) {
+// The text of an RCDATA resource of the program; empty when there is none.
+std::string_view ResourceText(const wchar_t* name) {
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC found = FindResourceW(module, name, RT_RCDATA);
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
@@ -83,16 +75,27 @@ std::string_view FormDescriptionResource(const wchar_t* name) {
     return data ? std::string_view(static_cast<const char*>(data), SizeofResource(module, found)) : std::string_view();
 }
 
+}  // namespace
+
+TComponentSpec ReadFormResource(const wchar_t* resource, std::string_view file) {
+    const std::string_view text = ResourceText(resource);
+    if (text.empty()) throw TFormError(file, {}, "the form description is missing from the program");
+    return ReadForm(text, file);
+}
+
 void TForm::LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
                              const TBindingTable& bindings, HWND owner) {
-    const std::string_view text = FormDescriptionResource(resource);
-    if (text.empty()) throw TFormError(file, {}, "the form description is missing from the program");
-    LoadFromText(text, file, className, bindings, owner);
+    Load(ReadFormResource(resource, file), file, className, bindings, owner);
 }
 
 void TForm::LoadFromText(std::string_view text, std::string_view file, std::string_view className,
                          const TBindingTable& bindings, HWND owner) {
-    spec_ = ReadForm(text, file);
+    Load(ReadForm(text, file), file, className, bindings, owner);
+}
+
+void TForm::Load(TComponentSpec spec, std::string_view file, std::string_view className,
+                 const TBindingTable& bindings, HWND owner) {
+    spec_ = std::move(spec);
     if (spec_.ClassName != className)
         throw TFormError(file, spec_.Pos,
                          "the form is of class " + spec_.ClassName + ", expected " + std::string(className));
@@ -139,10 +142,12 @@ void TForm::CreateControls(const TComponentSpec& spec, HWND parent, const TContr
     });
 
     for (const TComponentSpec* child : ordered) {
-        const TComponentClass& entry = ClassOf(*child, file);
-        if (!entry.Create) throw TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
-        const TControlStyle style = ChildStyle(*child, entry.Background, parentStyle);
-        std::unique_ptr<TControl> control = entry.Create({*this, *child, style, parent, nextId_++, dpi_});
+        // The reader found the class's entry already: an unknown class does not get here.
+        const TComponentClass* entry = FindComponentClass(child->ClassName);
+        if (!entry || !entry->Create)
+            throw TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
+        const TControlStyle style = ChildStyle(*child, entry->Background, parentStyle);
+        std::unique_ptr<TControl> control = entry->Create({*this, *child, style, parent, nextId_++, dpi_});
         Register(*control);
         TControl& created = *control;
         if (parentControl)

@@ -28,10 +28,9 @@ public:
     int ItemIndex() const;  // -1 when no row is selected
     void SetItemIndex(int index);
 
-    void SetFontFor(UINT dpi, bool redraw) override;
-
 protected:
     bool IsClick(WORD code) const override { return code == LBN_SELCHANGE; }
+    void SetFontFor(UINT dpi, bool redraw) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "forms/component_class.h"
+#include "formdesc/form_classes.h"
 #include "forms/form.h"
 #include "forms/win_text.h"
 
@@ -71,12 +71,10 @@ int main(int argc, char** argv) {
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string resource = argv[i];
-            const std::wstring wide = forms::WideFromUtf8(resource);
-            const std::string_view text = forms::FormDescriptionResource(wide.c_str());
-            if (text.empty()) throw std::runtime_error("no form description " + resource);
+            const forms::TComponentSpec form = forms::ReadFormResource(forms::WideFromUtf8(resource).c_str(), resource);
             if (i > 1) out += ", ";
             out += Quoted(resource);
-            out += ": " + FormJson(forms::ReadForm(text, resource));
+            out += ": " + FormJson(form);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "form_dump: %s\n", error.what());

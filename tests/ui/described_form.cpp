@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/component_class.h"
+#include "formdesc/form_classes.h"
 #include "forms/dpi.h"
 #include "forms/win_text.h"
 #include "ui_driver.h"
@@ -90,8 +90,7 @@ void ExpectMenu(HMENU menu, const forms::TComponentSpec& spec) {
 }  // namespace
 
 forms::TComponentSpec ProgramForm(const wchar_t* resource) {
-    const std::string name = forms::Utf8FromWide(resource);
-    return forms::ReadForm(forms::FormDescriptionResource(resource), name);
+    return forms::ReadFormResource(resource, forms::Utf8FromWide(resource));
 }
 
 void ForEachDescribedControl(const forms::TForm& form, const forms::TComponentSpec& description,
