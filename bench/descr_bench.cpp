@@ -128,45 +128,23 @@ void RunGenerate(benchmark::State& state, const TBenchInput& input) {
     state.counters["peak_x"] = peak / static_cast<double>(std::max<std::size_t>({bytes, resultBytes, 1}));
 }
 
-void BM_Typical(benchmark::State& state) {
-    static const TBenchInput input = lorvane::bench::MakeTypicalInput();
+// One benchmark per fixed input, the input made once.
+template <TBenchInput (*kMake)()>
+void BM_Input(benchmark::State& state) {
+    static const TBenchInput input = kMake();
     RunGenerate(state, input);
 }
-BENCHMARK(BM_Typical)->Unit(benchmark::kMicrosecond);
-
-void BM_Large(benchmark::State& state) {
-    static const TBenchInput input = lorvane::bench::MakeLargeInput();
-    RunGenerate(state, input);
-}
-BENCHMARK(BM_Large)->Unit(benchmark::kMillisecond);
-
+#define LORVANE_INPUT(label, make, unit) BENCHMARK(BM_Input<lorvane::bench::make>)->Name(label)->Unit(unit)
+LORVANE_INPUT("BM_Typical", MakeTypicalInput, benchmark::kMicrosecond);
+LORVANE_INPUT("BM_Large", MakeLargeInput, benchmark::kMillisecond);
 // Every byte replaced by every entry.
-void BM_Dense(benchmark::State& state) {
-    static const TBenchInput input = lorvane::bench::MakeDenseInput();
-    RunGenerate(state, input);
-}
-BENCHMARK(BM_Dense)->Unit(benchmark::kMillisecond);
-
+LORVANE_INPUT("BM_Dense", MakeDenseInput, benchmark::kMillisecond);
 // Many names, none of them in the text.
-void BM_AbsentNames(benchmark::State& state) {
-    static const TBenchInput input = lorvane::bench::MakeAbsentNamesInput();
-    RunGenerate(state, input);
-}
-BENCHMARK(BM_AbsentNames)->Unit(benchmark::kMillisecond);
-
+LORVANE_INPUT("BM_AbsentNames", MakeAbsentNamesInput, benchmark::kMillisecond);
 // Every name in every chunk: the index cannot narrow anything down.
-void BM_OneLetterNames(benchmark::State& state) {
-    static const TBenchInput input = lorvane::bench::MakeOneLetterNamesInput();
-    RunGenerate(state, input);
-}
-BENCHMARK(BM_OneLetterNames)->Unit(benchmark::kMillisecond);
-
+LORVANE_INPUT("BM_OneLetterNames", MakeOneLetterNamesInput, benchmark::kMillisecond);
 // A long pasted value: the memory it takes.
-void BM_PastedValue(benchmark::State& state) {
-    static const TBenchInput input = lorvane::bench::MakePastedValueInput();
-    RunGenerate(state, input);
-}
-BENCHMARK(BM_PastedValue)->Unit(benchmark::kMillisecond);
+LORVANE_INPUT("BM_PastedValue", MakePastedValueInput, benchmark::kMillisecond);
 
 // The argument is the text's size: 1 MiB, and 4 MiB to show the time grows
 // in proportion.

@@ -1,6 +1,7 @@
 // Splitting the description box's text into lines.
 #include "descr/descr_lines.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -24,17 +25,13 @@ std::size_t FindLineBreak(std::string_view text, std::size_t from) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
         const auto found = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-        if (found != 0) return i + LowestBit(found);
+        if (found != 0) return i + static_cast<unsigned>(std::countr_zero(found));
     }
 #else
-    // A word has a zero byte exactly when (w - 1s) & ~w & 80s is not 0.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    const auto hasZero = [](std::uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; };
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, 8);
-        if (hasZero(word ^ (kOnes * '\r')) || hasZero(word ^ (kOnes * '\n'))) break;
+        if (WordHasByte(word, '\r') || WordHasByte(word, '\n')) break;
     }
 #endif
     for (; i < size; ++i) {

@@ -39,19 +39,20 @@ class TIndexedApplier {
 public:
     TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning);
 
-    // Builds the index over `text`, which it then takes. With `guarded`, gives
-    // up (leaving `text` alone) where the index would take too much memory or
-    // promises to save too little: most names in most chunks.
-    bool Index(std::string& text, bool guarded);
-    // Applies the entries from the first; with `guarded`, stops after the
-    // entry where the work spent passes what the plain pass would have spent
-    // on the entries so far, plus the share of the whole plain pass that the
+    // Builds the index over `text`, which it then takes. Guarded (with Auto),
+    // gives up (leaving `text` alone) where the index would take too much
+    // memory or promises to save too little: most names in most chunks.
+    bool Index(std::string& text);
+    // Applies the entries from the first; guarded, stops after the entry
+    // where the work spent passes what the plain pass would have spent on
+    // the entries so far, plus the share of the whole plain pass that the
     // guard left over, and says where it stopped.
     enum class TStop { Done, TooLong, HandedOver };
-    TStop Run(bool guarded, std::size_t& nextEntry);
+    TStop Run(std::size_t& nextEntry);
     std::string TakeText() { return text_->Join(); }
 
 private:
+    bool Guarded() const { return tuning_.Route == TApplyRoute::Auto; }
     // Fills postings_ from one pass over the text; false as soon as the
     // estimated cost passes `maxEstimate` (unless it is negative) or the lists
     // grow past `maxPostings`.
@@ -72,10 +73,8 @@ private:
     std::vector<std::vector<std::uint32_t>> postings_;  // for each name, chunks where it can start
     std::vector<unsigned char> unsorted_;               // postings_ out of order or with repeats
 
-    // Work spent so far and what the plain pass would have spent, in units of
-    // one byte searched by the plain pass.
+    // Work spent so far, in units of one byte searched by the plain pass.
     double work_ = 0;
-    double plainWork_ = 0;
 
     // Scratch space, kept from entry to entry.
     std::vector<std::uint32_t> candidates_;

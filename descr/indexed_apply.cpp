@@ -28,7 +28,8 @@ constexpr std::size_t kSlice = 16 * 1024;
 TIndexedApplier::TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning)
     : entries_(entries), tuning_(tuning), names_(MakeNameTable(entries)) {}
 
-bool TIndexedApplier::Index(std::string& text, bool guarded) {
+bool TIndexedApplier::Index(std::string& text) {
+    const bool guarded = Guarded();
     const std::size_t chunkSize = std::max<std::size_t>(tuning_.ChunkSize, 1);
     const std::size_t chunks = (text.size() + chunkSize - 1) / chunkSize;
     if (chunks >= std::numeric_limits<std::uint32_t>::max() || names_.NameBytes >= TNameAutomaton::kMaxNameBytes)
@@ -45,11 +46,8 @@ bool TIndexedApplier::Index(std::string& text, bool guarded) {
     postings_.assign(names_.Names.size(), {});
     unsorted_.assign(names_.Names.size(), 0);
     if (!ListWhereNamesStart(text, chunkSize, guarded ? kGuardShare * plain : -1,
-                             kIndexMemoryFactor * inputBytes / sizeof(std::uint32_t))) {
-        postings_.clear();
-        automaton_.reset();
+                             kIndexMemoryFactor * inputBytes / sizeof(std::uint32_t)))
         return false;
-    }
     // The guard's own share of the plain pass is what the index may spend
     // beyond its estimate before it hands over.
     work_ = -kGuardShare * plain;
@@ -110,15 +108,16 @@ bool TIndexedApplier::ListWhereNamesStart(std::string_view text, std::size_t chu
     return true;
 }
 
-TIndexedApplier::TStop TIndexedApplier::Run(bool guarded, std::size_t& nextEntry) {
+TIndexedApplier::TStop TIndexedApplier::Run(std::size_t& nextEntry) {
+    double plainWork = 0;  // what the plain pass would have spent so far
     for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
         const std::uint32_t name = names_.EntryName[entry];
         if (name == TNameTable::kNoName) continue;
-        plainWork_ += static_cast<double>(text_->Size()) + index_cost::kEntry;
+        plainWork += static_cast<double>(text_->Size()) + index_cost::kEntry;
         if (postings_[name].empty()) continue;
         if (!ApplyEntry(entry, name)) return TStop::TooLong;
         ScanEdges(entry, entries_[entry].Value);
-        if (guarded && work_ > plainWork_ && entry + 1 < entries_.size()) {
+        if (Guarded() && work_ > plainWork && entry + 1 < entries_.size()) {
             nextEntry = entry + 1;
             return TStop::HandedOver;
         }
@@ -138,11 +137,10 @@ void TIndexedApplier::AddPosting(std::uint32_t name, std::size_t chunk, std::siz
 }
 
 TIndexedResult ApplyIndexed(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning) {
-    const bool guarded = tuning.Route == TApplyRoute::Auto;
     TIndexedApplier applier(entries, tuning);
-    if (!applier.Index(text, guarded)) return {TIndexedOutcome::Unfit, std::move(text), 0};
+    if (!applier.Index(text)) return {TIndexedOutcome::Unfit, std::move(text), 0};
     std::size_t next = 0;
-    switch (applier.Run(guarded, next)) {
+    switch (applier.Run(next)) {
         case TIndexedApplier::TStop::TooLong:
             return {TIndexedOutcome::TooLong, {}, 0};
         case TIndexedApplier::TStop::HandedOver:

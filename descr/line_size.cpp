@@ -46,16 +46,11 @@ void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) 
 
 }  // namespace
 
-TLineSize MeasureLine(std::string_view line) {
-    return {line.size(), CountCharacters(line)};
-}
-
 std::string DescribeLineSize(std::string_view line) {
-    const TLineSize size = MeasureLine(line);
     std::string described;
-    AppendCounted(described, size.Bytes, kBytes);
+    AppendCounted(described, line.size(), kBytes);
     described += ", ";
-    AppendCounted(described, size.Characters, kCharacters);
+    AppendCounted(described, CountCharacters(line), kCharacters);
     return described;
 }
 

@@ -2,21 +2,15 @@
 // person counts it (characters), told in Russian for the window.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace descr {
 
-struct TLineSize {
-    std::size_t Bytes = 0;
-    std::size_t Characters = 0;  // Unicode code points: an emoji is one
-};
-
-TLineSize MeasureLine(std::string_view line);
-
-// "6 272 байта, 4 735 символов": each number with a no-break space between
-// its thousands, each noun in the form Russian gives it after that number.
+// "6 272 байта, 4 735 символов": the line's UTF-8 bytes and its characters
+// (Unicode code points: an emoji is one), each number with a no-break space
+// between its thousands, each noun in the form Russian gives it after that
+// number.
 std::string DescribeLineSize(std::string_view line);
 
 }  // namespace descr

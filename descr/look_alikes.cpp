@@ -9,6 +9,7 @@
 #include "descr/look_alikes.h"
 
 #include <array>
+#include <bit>
 
 #include "descr/description_generator.h"
 #include "descr/sse2.h"
@@ -90,7 +91,7 @@ void PackRuns(const char* block, unsigned dropped, char* bytes, std::size_t& out
     unsigned rest = dropped | kEnd;
     unsigned start = 0;
     const auto run = [&] {
-        const unsigned k = LowestBit(rest);
+        const auto k = static_cast<unsigned>(std::countr_zero(rest));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + out),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + start)));
         out += k - start;

@@ -69,7 +69,7 @@ TNameAutomaton::TNameAutomaton(std::span<const std::string_view> names) {
     }
     LayOut(BuildTrie(names));
     const auto depth = Link();
-    FillRows(names, depth);
+    FillRows(depth);
 }
 
 void TNameAutomaton::LayOut(const TTrie& trie) {
@@ -113,10 +113,10 @@ std::vector<std::uint32_t> TNameAutomaton::Link() {
     return depth;
 }
 
-void TNameAutomaton::FillRows(std::span<const std::string_view> names, const std::vector<std::uint32_t>& depth) {
+void TNameAutomaton::FillRows(const std::vector<std::uint32_t>& depth) {
+    // The bytes in names: those on the edges into the nodes below the root.
     std::array<bool, 256> used{};
-    for (const auto name : names)
-        for (const char c : name) used[static_cast<unsigned char>(c)] = true;
+    for (std::size_t node = 1; node < label_.size(); ++node) used[label_[node]] = true;
     unsigned classes = 1;
     for (unsigned byte = 0; byte < 256; ++byte)
         if (used[byte]) byteClass_[byte] = static_cast<unsigned char>(classes++);

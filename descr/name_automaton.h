@@ -81,7 +81,7 @@ private:
     static TTrie BuildTrie(std::span<const std::string_view> names);
     void LayOut(const TTrie& trie);
     std::vector<std::uint32_t> Link();  // gives each node's depth
-    void FillRows(std::span<const std::string_view> names, const std::vector<std::uint32_t>& depth);
+    void FillRows(const std::vector<std::uint32_t>& depth);
 
     // Nodes of the trie in breadth-first order, so that the children of a
     // node are consecutive: [childBegin_[s], childBegin_[s + 1]).

@@ -2,6 +2,7 @@
 // (The filter with AVX2 is in name_filter_avx2.cpp.)
 #include "descr/name_search.h"
 
+#include <bit>
 #include <cstring>
 
 #include "descr/sse2.h"
@@ -50,7 +51,7 @@ std::size_t TNameFinder::Next(std::string_view text, std::size_t from) {
 bool TNameFinder::CheckCandidates(std::string_view text, std::size_t at, std::uint64_t places, std::size_t& found) {
     const std::size_t m = name_.size();
     for (; places != 0; places &= places - 1) {
-        const std::size_t candidate = at + LowestBit64(places);
+        const std::size_t candidate = at + static_cast<unsigned>(std::countr_zero(places));
         if (std::memcmp(text.data() + candidate + 1, name_.data() + 1, m - 1) == 0) {
             found = candidate;
             return true;

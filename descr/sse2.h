@@ -1,45 +1,30 @@
 // Whether the SSE2 paths, and the AVX2 name filter, are compiled in: SSE2 on
 // x86-64 always, unless the build defines LORVANE_NO_SSE2 to force the
 // portable code (the tests run once that way too, so that it is tested on
-// every machine).
+// every machine). Without SSE2, a test of eight bytes at a time stands in.
 #pragma once
 
 #if !defined(LORVANE_NO_SSE2) && (defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64))
 #include <emmintrin.h>
 
-#include <cstdint>
-
 #define LORVANE_SSE2 1
-#if defined(_MSC_VER)
-#include <intrin.h>
-#endif
+#else
+#define LORVANE_SSE2 0
+
+#include <cstdint>
 
 namespace descr {
 
-// Index of the lowest set bit; `mask` is not 0.
-inline unsigned LowestBit(unsigned mask) {
-#if defined(_MSC_VER)
-    unsigned long index;
-    _BitScanForward(&index, mask);
-    return static_cast<unsigned>(index);
-#else
-    return static_cast<unsigned>(__builtin_ctz(mask));
-#endif
-}
-
-inline unsigned LowestBit64(std::uint64_t mask) {
-#if defined(_MSC_VER)
-    unsigned long index;
-    _BitScanForward64(&index, mask);
-    return static_cast<unsigned>(index);
-#else
-    return static_cast<unsigned>(__builtin_ctzll(mask));
-#endif
+// The portable code's stand-in for comparing sixteen bytes at once: whether
+// any of the eight bytes of `word` is `byte`. A word has a zero byte exactly
+// when (w - 1s) & ~w & 80s is not 0.
+inline bool WordHasByte(std::uint64_t word, unsigned char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t zeroWhereEqual = word ^ (kOnes * byte);
+    return ((zeroWhereEqual - kOnes) & ~zeroWhereEqual & (kOnes << 7)) != 0;
 }
 
 }  // namespace descr
-#else
-#define LORVANE_SSE2 0
 #endif
 
 // Whether the name search may also take 32 bytes at a time with AVX2, where
