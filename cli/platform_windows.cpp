@@ -222,8 +222,4 @@ unsigned long ProcessId() {
     return GetCurrentProcessId();
 }
 
-std::string LastErrorText() {
-    return ReasonFromErrno(errno);
-}
-
 }  // namespace cli::platform
