@@ -2,26 +2,33 @@
 #include "cli/generation.h"
 
 #include "descr/descr_lines.h"
+#include "descr/look_alikes.h"
 
 namespace cli {
 
 TGenerated GenerateFromText(std::string_view text, const descr::TVariableList& variables, descr::TDescrOptions options,
                             bool measureSaving) {
-    return GenerateFromLines(descr::SplitDescrText(text), variables, options, measureSaving);
-}
-
-TGenerated GenerateFromLines(std::span<const std::string_view> lines, const descr::TVariableList& variables,
-                             descr::TDescrOptions options, bool measureSaving) {
-    TGenerated generated{descr::GenerateDescription(lines, variables, options)};
-    if (measureSaving && generated.Result.Ok()) {
-        descr::TDescrOptions other = options;
-        other.ExtendDescr = !options.ExtendDescr;
-        const auto otherResult = descr::GenerateDescription(lines, variables, other);
-        const std::size_t plain = options.ExtendDescr ? otherResult.Text.size() : generated.Result.Text.size();
-        const std::size_t swapped = options.ExtendDescr ? generated.Result.Text.size() : otherResult.Text.size();
-        generated.LookAlikeSaving = plain - swapped;
+    // The swap is the generator's last step, so it is left to SwapLookAlikes,
+    // which measures the saving without generating a second time.
+    descr::TDescrOptions withoutSwap = options;
+    withoutSwap.ExtendDescr = false;
+    TGenerated generated{descr::GenerateDescription(descr::SplitDescrText(text), variables, withoutSwap)};
+    if (generated.Result.Ok()) {
+        generated.LookAlikeSaving = SwapLookAlikes(generated.Result.Text, options.ExtendDescr, measureSaving);
     }
     return generated;
+}
+
+std::size_t SwapLookAlikes(std::string& text, bool swap, bool measureSaving) {
+    if (!measureSaving) {
+        if (swap) descr::ReplaceLookAlikesInPlace(text);
+        return 0;
+    }
+    std::string swapped = text;
+    descr::ReplaceLookAlikesInPlace(swapped);
+    const std::size_t saving = text.size() - swapped.size();
+    if (swap) text.swap(swapped);
+    return saving;
 }
 
 }  // namespace cli

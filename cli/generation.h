@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <string>
 #include <string_view>
 
 #include "descr/description_generator.h"
@@ -17,12 +17,13 @@ struct TGenerated {
     std::size_t LookAlikeSaving = 0;
 };
 
-// `text` is split into lines as the description box splits it. Measuring the
-// saving generates a second time with the other swap setting.
+// `text` is split into lines as the description box splits it.
 TGenerated GenerateFromText(std::string_view text, const descr::TVariableList& variables, descr::TDescrOptions options,
                             bool measureSaving);
-// The same for lines already split.
-TGenerated GenerateFromLines(std::span<const std::string_view> lines, const descr::TVariableList& variables,
-                             descr::TDescrOptions options, bool measureSaving);
+
+// The generator's last step on a text whose variables are applied: the
+// look-alike swap when `swap` is set. With `measureSaving`, returns the bytes
+// the swap saves (or would save without `swap`), swapping a copy; else 0.
+std::size_t SwapLookAlikes(std::string& text, bool swap, bool measureSaving);
 
 }  // namespace cli

@@ -96,23 +96,13 @@ bool TTextDecoder::ReadMore(std::string& out) {
 // unless the text ends there.
 void TTextDecoder::DecodeUtf16(std::string& out, bool atEnd) {
     const auto* b = reinterpret_cast<const unsigned char*>(raw_.data());
-    const std::size_t units = raw_.size() / 2;
-    auto unit = [&](std::size_t i) -> char16_t {
-        return static_cast<char16_t>(bigEndian_ ? (b[2 * i] << 8) | b[2 * i + 1] : (b[2 * i + 1] << 8) | b[2 * i]);
-    };
-    std::size_t i = 0;
-    for (; i < units; ++i) {
-        char32_t cp = unit(i);
-        if (cp >= 0xD800 && cp < 0xDC00) {
-            if (i + 1 == units && !atEnd) break;
-            if (i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) < 0xE000) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 1) - 0xDC00u);
-                ++i;
-            }
-        }
-        AppendUtf8(out, cp);
+    std::u16string units(raw_.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        units[i] = static_cast<char16_t>(bigEndian_ ? (b[2 * i] << 8) | b[2 * i + 1] : (b[2 * i + 1] << 8) | b[2 * i]);
     }
-    raw_.erase(0, 2 * i);
+    if (!atEnd && !units.empty() && units.back() >= 0xD800 && units.back() < 0xDC00) units.pop_back();
+    out += Utf8FromUtf16(units);
+    raw_.erase(0, 2 * units.size());
     if (atEnd && !raw_.empty()) {
         out.push_back('\xFF');  // half a code unit: the UTF-8 check points here
         raw_.clear();

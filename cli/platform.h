@@ -45,7 +45,5 @@ unsigned long ProcessId();
 
 // Why the last file operation failed, in words for the user.
 std::string LastErrorText();
-// The same for an errno value (shared by both platforms).
-std::string ReasonFromErrno(int code);
 
 }  // namespace cli::platform

@@ -1,10 +1,14 @@
-// Reasons for failed file operations, in the user's words.
+// Reasons for failed file operations, in the user's words. Both platform
+// layers leave the reason in errno (Windows turns its own codes into errno
+// values first), so one table words them.
 #include <cerrno>
 #include <cstring>
 
 #include "cli/platform.h"
 
 namespace cli::platform {
+
+namespace {
 
 std::string ReasonFromErrno(int code) {
     switch (code) {
@@ -31,6 +35,12 @@ std::string ReasonFromErrno(int code) {
 #endif
         }
     }
+}
+
+}  // namespace
+
+std::string LastErrorText() {
+    return ReasonFromErrno(errno);
 }
 
 }  // namespace cli::platform

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "cli/platform.h"
 #include "cli/stream_bytes.h"
@@ -67,10 +66,6 @@ void RemoveFile(const std::string& path) {
 
 unsigned long ProcessId() {
     return static_cast<unsigned long>(getpid());
-}
-
-std::string LastErrorText() {
-    return ReasonFromErrno(errno);
 }
 
 }  // namespace cli::platform

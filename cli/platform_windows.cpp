@@ -171,10 +171,11 @@ std::unique_ptr<TByteSource> StandardInput() {
 }
 
 std::FILE* OpenForReading(const std::string& path) {
+    const std::wstring name = Wide(path);
     // Shared, so that a table still open in a spreadsheet can be read.
-    std::FILE* file = _wfsopen(Wide(path).c_str(), L"rb", _SH_DENYNO);
+    std::FILE* file = _wfsopen(name.c_str(), L"rb", _SH_DENYNO);
     if (file == nullptr) {
-        const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+        const DWORD attributes = GetFileAttributesW(name.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) errno = EISDIR;
     }
     return file;
@@ -220,10 +221,6 @@ void RemoveFile(const std::string& path) {
 
 unsigned long ProcessId() {
     return GetCurrentProcessId();
-}
-
-std::string LastErrorText() {
-    return ReasonFromErrno(errno);
 }
 
 }  // namespace cli::platform

@@ -18,6 +18,7 @@ public:
     void Add(std::string_view label, std::string_view result, std::size_t lookAlikeSaving);
     void AddFailure() { ++failed_; }
     void Merge(const TResultStats& other);
+    std::uint64_t Failures() const { return failed_; }
 
     // Lines for standard error. `table`: per-row totals and the biggest rows;
     // otherwise the one result. `swapped`: whether -x was given.

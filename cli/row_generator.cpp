@@ -4,10 +4,10 @@
 
 #include <utility>
 
+#include "cli/generation.h"
 #include "cli/result_stats.h"
 #include "cli/row_group.h"
 #include "descr/descr_lines.h"
-#include "descr/look_alikes.h"
 
 namespace cli {
 
@@ -112,15 +112,7 @@ void TRowGenerator::AddRowVariables(const TRowBlock& block, std::size_t row) {
 }
 
 void TRowGenerator::FinishRow(TRowOutcome& outcome, std::string& text) const {
-    if (measureSaving_) {
-        // The bytes the swap saves (with -x) or would save (without it).
-        std::string swapped = text;
-        descr::ReplaceLookAlikesInPlace(swapped);
-        outcome.LookAlikeSaving = text.size() - swapped.size();
-        if (options_.ExtendDescr) text.swap(swapped);
-    } else if (options_.ExtendDescr) {
-        descr::ReplaceLookAlikesInPlace(text);
-    }
+    outcome.LookAlikeSaving = SwapLookAlikes(text, options_.ExtendDescr, measureSaving_);
     outcome.Result = std::move(text);
 }
 

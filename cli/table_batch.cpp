@@ -54,7 +54,7 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
     batch.Preview.clear();
     batch.Messages.clear();
     batch.Stats = {};
-    batch.Failed = batch.OverLimit = 0;
+    batch.OverLimit = 0;
     batch.Fatal.clear();
     const TRowBlock& rows = batch.Rows;
     const std::size_t rowCount = CheckText(batch, settings);
@@ -65,7 +65,6 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
         AppendTableRow(batch.Table, rows, row, outcome, settings);
         const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
-            ++batch.Failed;
             batch.Stats.AddFailure();
             batch.Messages += "lorvane-cli: " + label + ": " + outcome.Problem + "\n";
         } else if (settings.Stats) {

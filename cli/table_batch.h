@@ -32,8 +32,7 @@ struct TTableBatch {
     std::string Table;
     std::string Preview;
     std::string Messages;  // whole lines, each starting with the program's name
-    TResultStats Stats;
-    std::size_t Failed = 0;
+    TResultStats Stats;    // failed rows counted even without --stats
     std::size_t OverLimit = 0;
     // Set when a cell is not well-formed text: the batch's rows before it are
     // done, and the run ends with this message once they are written.

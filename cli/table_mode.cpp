@@ -56,7 +56,6 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     for (unsigned i = 0; i < workers; ++i) generators.emplace_back(entries, settings.Columns, args.Options, args.Stats);
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;
-    std::size_t failed = 0;
     std::size_t overLimit = 0;
 
     TPipelineStages<TTableBatch> stages;
@@ -67,7 +66,6 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
         if (preview) preview->Write(batch.Preview);
         progress.Message(batch.Messages);
         stats.Merge(batch.Stats);
-        failed += batch.Failed;
         overLimit += batch.OverLimit;
         progress.Advance(batch.Rows.RowCount());
         if (!batch.Fatal.empty()) throw TInputError(batch.Fatal);
@@ -86,7 +84,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     }
     output->Commit();
     if (args.Stats) platform::WriteStream(platform::TStream::Err, stats.Report(true, args.Options.ExtendDescr));
-    if (failed > 0) return kExitInputError;
+    if (stats.Failures() > 0) return kExitInputError;
     return overLimit > 0 ? kExitOverLimit : kExitSuccess;
 }
 

@@ -1,13 +1,7 @@
 // UTF-8 checks and the conversions to and from UTF-16.
 #include "cli/utf8.h"
 
-#include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#include <emmintrin.h>
-#define LORVANE_CLI_SSE2 1
-#endif
+#include "descr/sse2.h"
 
 namespace cli {
 
@@ -45,7 +39,7 @@ char32_t DecodeSequence(const unsigned char* s, std::size_t length) {
 
 }  // namespace
 
-#if LORVANE_CLI_SSE2
+#if LORVANE_SSE2
 // Sixteen bytes at a time while they are ASCII, two-byte letters (Cyrillic
 // among them) or both: such a block is well formed exactly when its
 // continuation bytes are the ones just after its lead bytes, counting a lead
@@ -77,7 +71,7 @@ std::size_t FindInvalidUtf8(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
-#if LORVANE_CLI_SSE2
+#if LORVANE_SSE2
         i = SkipOneAndTwoByteText(s, i, n);
 #endif
         // What the fast path left: one sequence at a time, up to the next

@@ -149,12 +149,9 @@ def check_console_output(program):
         lay_out(folder, {"d.txt": "$имя идёт"})
         leader, follower = pty.openpty()
         try:
-            subprocess.run(program + ["-v", "$имя=Ёжик", "-v", "пусто=", "d.txt"], cwd=folder, stdin=subprocess.DEVNULL,
-                           stdout=follower, stderr=follower, env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=120,
-                           check=False)
-            subprocess.run(program + ["-v", "$имя=Ёжик", "d.txt"], cwd=folder, stdin=subprocess.DEVNULL,
-                           stdout=follower, stderr=follower, env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=120,
-                           check=False)
+            for args in (["-v", "$имя=Ёжик", "-v", "пусто=", "d.txt"], ["-v", "$имя=Ёжик", "d.txt"]):
+                subprocess.run(program + args, cwd=folder, stdin=subprocess.DEVNULL, stdout=follower, stderr=follower,
+                               env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=120, check=False)
             os.close(follower)
             shown = b""
             while True:
