@@ -7,23 +7,15 @@
 
 namespace cli {
 
-std::string CountWith(std::uint64_t count, std::string_view one, std::string_view few, std::string_view many) {
-    const std::uint64_t lastTwo = count % 100;
-    const std::uint64_t last = count % 10;
-    std::string_view noun = many;
-    if (last == 1 && lastTwo != 11) {
-        noun = one;
-    } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        noun = few;
-    }
-    return std::to_string(count) + " " + std::string(noun);
+std::string CountWith(std::uint64_t count, const descr::TNounForms& noun) {
+    return std::to_string(count) + " " + std::string(descr::NounFormFor(count, noun));
 }
 
 std::string Bytes(std::uint64_t count) {
-    return CountWith(count, "байт", "байта", "байт");
+    return CountWith(count, descr::kByteNoun);
 }
 std::string Characters(std::uint64_t count) {
-    return CountWith(count, "символ", "символа", "символов");
+    return CountWith(count, descr::kCharacterNoun);
 }
 
 void TResultStats::Add(std::string_view label, std::string_view result, std::size_t lookAlikeSaving) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "descr/line_size.h"
+
 namespace cli {
 
 // Totals over the results, and the biggest few, gathered per batch of rows
@@ -44,8 +46,8 @@ private:
 std::string OverLimitMessage(std::string_view label, std::size_t bytes, std::size_t maxBytes);
 
 // The count with its noun in the form Russian takes after that number:
-// CountWith(2, "байт", "байта", "байт") is "2 байта".
-std::string CountWith(std::uint64_t count, std::string_view one, std::string_view few, std::string_view many);
+// CountWith(2, descr::kByteNoun) is "2 байта".
+std::string CountWith(std::uint64_t count, const descr::TNounForms& noun);
 std::string Bytes(std::uint64_t count);
 std::string Characters(std::uint64_t count);
 

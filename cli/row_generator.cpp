@@ -11,6 +11,12 @@
 
 namespace cli {
 
+namespace {
+
+constexpr descr::TNounForms kColumnNoun = {"столбец", "столбца", "столбцов"};
+
+}  // namespace
+
 TRowGenerator::TRowGenerator(const descr::TVariableList& entries, const TTableColumns& columns,
                              descr::TDescrOptions options, bool measureSaving)
     : commandLineList_(entries),
@@ -68,7 +74,7 @@ std::string TRowGenerator::RowProblem(const TRowBlock& block, std::size_t row) c
         if (!block.Cell(row, column).empty()) {
             problem += (problem.empty() ? "" : "; ") + std::string("лишняя непустая ячейка ") +
                        std::to_string(column + 1) + ": в заголовке всего " +
-                       CountWith(columns_.Names.size(), "столбец", "столбца", "столбцов") + ".";
+                       CountWith(columns_.Names.size(), kColumnNoun) + ".";
             break;
         }
     }

@@ -12,8 +12,7 @@ TTableWriter::TTableWriter(char separator, std::string_view lineEnd) : separator
     for (const char c : {separator, '"', '\r', '\n'}) needsQuotes_[static_cast<unsigned char>(c)] = true;
 }
 
-// Sixteen bytes at a time where SSE2 is there; otherwise eight, a word
-// having a byte equal to `c` when the word XOR c-in-every-byte has a zero byte.
+// Sixteen bytes at a time where SSE2 is there; otherwise eight.
 bool TTableWriter::NeedsQuotes(std::string_view cell) const {
     std::size_t i = 0;
 #if LORVANE_SSE2
@@ -29,17 +28,14 @@ bool TTableWriter::NeedsQuotes(std::string_view cell) const {
         if (_mm_movemask_epi8(special) != 0) return true;
     }
 #else
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    auto hasByte = [](std::uint64_t word, unsigned char c) {
-        const std::uint64_t x = word ^ (kOnes * c);
-        return ((x - kOnes) & ~x & kHighs) != 0;
-    };
+    using descr::WordHasByte;
     const auto separator = static_cast<unsigned char>(separator_);
     for (; i + 8 <= cell.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, cell.data() + i, 8);
-        if (hasByte(word, separator) || hasByte(word, '"') || hasByte(word, '\n') || hasByte(word, '\r')) return true;
+        if (WordHasByte(word, separator) || WordHasByte(word, '"') || WordHasByte(word, '\n') ||
+            WordHasByte(word, '\r'))
+            return true;
     }
 #endif
     for (; i < cell.size(); ++i) {

@@ -86,17 +86,7 @@ std::size_t FindInvalidUtf8(std::string_view text) {
 }
 
 std::string Utf8FromUtf16(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        }
-        AppendUtf8(out, cp);
-    }
-    return out;
+    return descr::Utf8FromUtf16Units(text);
 }
 
 std::u16string Utf16FromUtf8(std::string_view text) {

@@ -10,26 +10,6 @@ namespace {
 // Between groups of three digits; no-break, so a number never splits.
 constexpr std::string_view kThousandsSeparator = "\u00A0";
 
-// A noun's three forms: after 1 (and 21, 31, ...), after 2 to 4 (and 22 to
-// 24, ...), and after the rest, including 11 to 14.
-struct TNounForms {
-    std::string_view One;
-    std::string_view Few;
-    std::string_view Many;
-};
-
-constexpr TNounForms kBytes = {"байт", "байта", "байт"};
-constexpr TNounForms kCharacters = {"символ", "символа", "символов"};
-
-std::string_view FormFor(std::size_t count, const TNounForms& noun) {
-    const std::size_t lastTwo = count % 100;
-    const std::size_t last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14) return noun.Many;
-    if (last == 1) return noun.One;
-    if (last >= 2 && last <= 4) return noun.Few;
-    return noun.Many;
-}
-
 // Appends "6 272 байта": the number, grouped in thousands, and the noun.
 void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) {
     char digits[20];  // enough for any 64-bit count
@@ -41,16 +21,25 @@ void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) 
         if (i > 0 && i % 3 == 0) out += kThousandsSeparator;
     }
     out += ' ';
-    out += FormFor(count, noun);
+    out += NounFormFor(count, noun);
 }
 
 }  // namespace
 
+std::string_view NounFormFor(std::uint64_t count, const TNounForms& noun) {
+    const std::uint64_t lastTwo = count % 100;
+    const std::uint64_t last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return noun.Many;
+    if (last == 1) return noun.One;
+    if (last >= 2 && last <= 4) return noun.Few;
+    return noun.Many;
+}
+
 std::string DescribeLineSize(std::string_view line) {
     std::string described;
-    AppendCounted(described, line.size(), kBytes);
+    AppendCounted(described, line.size(), kByteNoun);
     described += ", ";
-    AppendCounted(described, CountCharacters(line), kCharacters);
+    AppendCounted(described, CountCharacters(line), kCharacterNoun);
     return described;
 }
 

@@ -1,6 +1,7 @@
-// The two pieces of UTF-8 that every part of the program needs: writing one
-// code point, and counting the characters of a text. Inline and free of any
-// platform header, so that the window's text conversion uses them too.
+// The pieces of UTF-8 that every part of the program needs: writing one code
+// point, UTF-16 turned into UTF-8, and counting the characters of a text.
+// Inline and free of any platform header, so that the window's text
+// conversion uses them too.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,28 @@ inline void AppendUtf8(std::string& out, char32_t codePoint) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+// UTF-16 code units (char16_t, or wchar_t on Windows) as UTF-8: a surrogate
+// pair becomes its code point; a lone surrogate keeps its three-byte form, so
+// that nothing is lost.
+template <typename TUnit>
+std::string Utf8FromUtf16Units(std::basic_string_view<TUnit> text) {
+    static_assert(sizeof(TUnit) == 2);
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = static_cast<std::uint16_t>(text[i]);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size()) {
+            const char32_t low = static_cast<std::uint16_t>(text[i + 1]);
+            if (low >= 0xDC00 && low < 0xE000) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
 }
 
 // Characters (Unicode code points: an emoji is one) in well-formed UTF-8:

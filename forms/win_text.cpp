@@ -40,20 +40,7 @@ std::wstring WideFromUtf8(std::string_view text) {
 }
 
 std::string Utf8FromWide(std::wstring_view text) {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned cp = static_cast<unsigned>(text[i]) & 0xFFFFu;
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size()) {
-            const unsigned low = static_cast<unsigned>(text[i + 1]) & 0xFFFFu;
-            if (low >= 0xDC00 && low < 0xE000) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
-        descr::AppendUtf8(out, cp);
-    }
-    return out;
+    return descr::Utf8FromUtf16Units(text);
 }
 
 std::wstring ReadWideText(LRESULT length, const TCopyWideText& copy) {
