@@ -113,8 +113,9 @@ void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers,
         try {
             more = stages.Read(*batch);
         } catch (...) {
+            // Not fail(): the batches read before it are still worked and written.
             std::lock_guard lock(mutex);
-            failure = std::current_exception();
+            if (!failure) failure = std::current_exception();
         }
         if (!more) break;
         std::lock_guard lock(mutex);
