@@ -5,8 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 
-ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine fonts-liberation \
-    xvfb x11-utils imagemagick
+ensure_packages "${LORVANE_WINE_PACKAGES[@]}" imagemagick
 say "Windows build"
 build_windows lorvane >/dev/null
 exe="$LORVANE_BUILD/windows/app/lorvane.exe"

@@ -12,16 +12,33 @@ configure_and_build "$LORVANE_BUILD/native"
 say "Windows build"
 build_windows
 
-make_wine_prefix "$LORVANE_BUILD/windows/wine96" 96
-make_wine_prefix "$LORVANE_BUILD/windows/wine144" 144
-trap stop_display EXIT
+prefixes=()
+for dpi in 96 144; do
+    prefixes+=("$LORVANE_BUILD/windows/wine$dpi")
+    make_wine_prefix "$LORVANE_BUILD/windows/wine$dpi" "$dpi"
+done
+stop_wine() {
+    for prefix in "${prefixes[@]}"; do WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; done
+}
+trap 'stop_wine; stop_display' EXIT
 ensure_display
 
 status=0
 say "native tests"
 (cd "$LORVANE_BUILD/native" && ctest --output-on-failure) || status=1
+
 say "Windows tests under Wine"
-(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure) || status=1
-WINEPREFIX="$LORVANE_BUILD/windows/wine96" wineserver -k 2>/dev/null || true
-WINEPREFIX="$LORVANE_BUILD/windows/wine144" wineserver -k 2>/dev/null || true
+# One Wine server per prefix for these tests, its service processes started
+# here with no pipes. Otherwise each test program starts them anew, and they
+# hold the test's output pipe open, and the test runner waiting, until they
+# end a few seconds after it.
+for prefix in "${prefixes[@]}"; do
+    WINEPREFIX="$prefix" wineserver -p 2>/dev/null || true  # fails if one runs already
+    WINEPREFIX="$prefix" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+done
+(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure -E '^e2e_test$') || status=1
+# The end-to-end test starts a Wine desktop of its own, in a prefix where no
+# other session runs.
+stop_wine
+(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure -R '^e2e_test$') || status=1
 exit $status

@@ -1,10 +1,12 @@
-// Wall-clock time in milliseconds, and medians of timings and of their
-// ratios, for the window timing driver.
+// Wall-clock time in milliseconds, medians of timings and of their ratios,
+// and the lines that report them, for the window timing driver.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -33,6 +35,19 @@ inline double MedianRatio(const std::vector<double>& a, const std::vector<double
     std::vector<double> ratios;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) ratios.push_back(a[i] / b[i]);
     return Median(ratios);
+}
+
+// "  WHAT  median M ms  (min L, max H)", the times with `decimals` places.
+inline void PrintTimes(const std::string& what, const std::vector<double>& times, int decimals) {
+    const auto [low, high] = std::minmax_element(times.begin(), times.end());
+    std::printf("  %-40s median %7.*f ms  (min %.*f, max %.*f)\n", what.c_str(), decimals, Median(times), decimals,
+                *low, decimals, *high);
+}
+
+// "LABEL: R (median of each round's own ratio: R')" for the times a over b.
+inline void PrintRatio(const std::string& label, const std::vector<double>& a, const std::vector<double>& b) {
+    std::printf("%s: %.2f (median of each round's own ratio: %.2f)\n", label.c_str(), Median(a) / Median(b),
+                MedianRatio(a, b));
 }
 
 }  // namespace bench

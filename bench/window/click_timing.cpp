@@ -2,21 +2,19 @@
 // finds them, so the driver does not depend on how the program builds them.
 #include "bench/window/click_timing.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "bench/window/bench_clock.h"
-#include "bench/window/bench_text.h"
 #include "bench/window/click_case.h"
 #include "bench/window/remote_program.h"
+#include "forms/win_text.h"
 
 namespace bench {
 
 namespace {
 
-constexpr DWORD kStartTimeoutMs = 60000;
 constexpr DWORD kPauseMs = 30;  // lets the X server finish drawing between timings
 
 constexpr wchar_t kNewVariable[] = L"Создать переменную";  // the group box and its button
@@ -42,7 +40,9 @@ struct TTargets {
 
 HWND OnlyInside(const std::vector<TRemoteControl>& controls, const TRemoteControl& group, const wchar_t* cls) {
     const auto inside = ControlsInside(controls, group, cls);
-    if (inside.size() != 1) throw std::runtime_error("expected one " + Utf8(cls) + " in \"" + Utf8(group.Text) + "\"");
+    if (inside.size() != 1)
+        throw std::runtime_error("expected one " + forms::Utf8FromWide(cls) + " in \"" +
+                                 forms::Utf8FromWide(group.Text) + "\"");
     return inside.front()->Handle;
 }
 
@@ -97,18 +97,13 @@ double TimeSetText(const TTargets& t, const std::wstring& result) {
     return NowMs() - start;
 }
 
-void PrintTimes(const char* what, const std::vector<double>& times) {
-    const auto [low, high] = std::minmax_element(times.begin(), times.end());
-    std::printf("  %-40s median %7.2f ms  (min %.2f, max %.2f)\n", what, Median(times), *low, *high);
-}
-
 }  // namespace
 
 bool RunClickTiming(const std::wstring& lorvaneCommand, int rounds) {
     try {
         const TClickCase input = MakeClickCase();
         TRemoteProgram program(lorvaneCommand);
-        const TTargets targets = FindTargets(program.WaitUntilShownAndIdle(kStartTimeoutMs));
+        const TTargets targets = FindTargets(program.WaitUntilShownAndIdle());
         Fill(targets, input);
         TimeClick(targets);  // warm-up, and the text the WM_SETTEXT puts in
         const std::wstring result = RemoteText(targets.Result);
@@ -132,10 +127,9 @@ bool RunClickTiming(const std::wstring& lorvaneCommand, int rounds) {
             "click on \"Создать описание\": description of %zu bytes in 60 lines, %zu variables, "
             "result of %zu characters; %d interleaved rounds:\n",
             Utf8Size(input.Description), input.Variables.size(), result.size(), rounds);
-        PrintTimes("click + repaint", clicks);
-        PrintTimes("one WM_SETTEXT of the result + repaint", setTexts);
-        std::printf("click ratio: %.2f (median of each round's own ratio: %.2f)\n", Median(clicks) / Median(setTexts),
-                    MedianRatio(clicks, setTexts));
+        PrintTimes("click + repaint", clicks, 2);
+        PrintTimes("one WM_SETTEXT of the result + repaint", setTexts, 2);
+        PrintRatio("click ratio", clicks, setTexts);
         return true;
     } catch (const std::exception& error) {
         std::printf("click timing failed: %s\n", error.what());

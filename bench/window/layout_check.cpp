@@ -1,18 +1,17 @@
 // Comparing two programs' main windows control by control.
 #include "bench/window/layout_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
-#include "bench/window/bench_text.h"
 #include "bench/window/remote_program.h"
+#include "forms/win_text.h"
 
 namespace bench {
 
 namespace {
-
-constexpr DWORD kStartTimeoutMs = 60000;
 
 struct TWindowLayout {
     TRemoteControl Main;
@@ -21,14 +20,8 @@ struct TWindowLayout {
 
 TWindowLayout ReadLayout(const std::wstring& command) {
     TRemoteProgram program(command);
-    HWND main = program.WaitUntilShownAndIdle(kStartTimeoutMs);
-    TWindowLayout layout;
-    layout.Main.Handle = main;
-    layout.Main.Text = RemoteText(main);
-    layout.Main.Style = static_cast<DWORD>(GetWindowLongW(main, GWL_STYLE));
-    layout.Main.ExStyle = static_cast<DWORD>(GetWindowLongW(main, GWL_EXSTYLE));
-    GetWindowRect(main, &layout.Main.Rect);
-    layout.Controls = ListControls(main);
+    const HWND main = program.WaitUntilShownAndIdle();
+    TWindowLayout layout{ReadWindow(main), ListControls(main)};
     program.Close();
     return layout;
 }
@@ -37,7 +30,7 @@ std::string Describe(const TRemoteControl& c) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, " depth %d style %08lx ex %08lx at %ld,%ld size %ldx%ld", c.Depth, c.Style,
                   c.ExStyle, c.Rect.left, c.Rect.top, c.Rect.right - c.Rect.left, c.Rect.bottom - c.Rect.top);
-    return Utf8(KindOf(c)) + " \"" + Utf8(c.Text) + "\"" + buffer;
+    return forms::Utf8FromWide(KindOf(c)) + " \"" + forms::Utf8FromWide(c.Text) + "\"" + buffer;
 }
 
 bool Same(const TRemoteControl& a, const TRemoteControl& b) {

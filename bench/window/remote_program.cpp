@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "bench/window/bench_text.h"
+#include "forms/win_text.h"
 
 namespace bench {
 
@@ -34,15 +34,10 @@ int DepthBelow(HWND hwnd, HWND top) {
 
 BOOL CALLBACK AddControl(HWND hwnd, LPARAM data) {
     auto& listing = *reinterpret_cast<TListing*>(data);
-    TRemoteControl control;
-    control.Handle = hwnd;
+    TRemoteControl control = ReadWindow(hwnd);
     wchar_t cls[64] = {};
     GetClassNameW(hwnd, cls, 64);
     control.Class = cls;
-    control.Text = RemoteText(hwnd);
-    control.Style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-    control.ExStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
-    GetWindowRect(hwnd, &control.Rect);
     MapWindowPoints(HWND_DESKTOP, listing.Main, reinterpret_cast<POINT*>(&control.Rect), 2);
     control.Depth = DepthBelow(hwnd, listing.Main);
     listing.Controls->push_back(std::move(control));
@@ -56,8 +51,8 @@ TRemoteProgram::TRemoteProgram(const std::wstring& commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
-        throw std::runtime_error("cannot start " + Utf8(commandLine) + " (error " + std::to_string(GetLastError()) +
-                                 ")");
+        throw std::runtime_error("cannot start " + forms::Utf8FromWide(commandLine) + " (error " +
+                                 std::to_string(GetLastError()) + ")");
 }
 
 TRemoteProgram::~TRemoteProgram() {
@@ -125,6 +120,16 @@ void TRemoteProgram::Close() {
     if (!ended) throw std::runtime_error("the program did not close when asked; it was ended");
 }
 
+TRemoteControl ReadWindow(HWND hwnd) {
+    TRemoteControl window;
+    window.Handle = hwnd;
+    window.Text = RemoteText(hwnd);
+    window.Style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    window.ExStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
+    GetWindowRect(hwnd, &window.Rect);
+    return window;
+}
+
 std::vector<TRemoteControl> ListControls(HWND mainWindow) {
     std::vector<TRemoteControl> controls;
     TListing listing{mainWindow, &controls};
@@ -133,11 +138,9 @@ std::vector<TRemoteControl> ListControls(HWND mainWindow) {
 }
 
 std::wstring RemoteText(HWND hwnd) {
-    const LRESULT length = SendOrThrow(hwnd, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendOrThrow(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
+    return forms::ReadWideText(SendOrThrow(hwnd, WM_GETTEXTLENGTH, 0, 0), [hwnd](wchar_t* buffer, LRESULT size) {
+        return SendOrThrow(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer));
+    });
 }
 
 std::wstring KindOf(const TRemoteControl& control) {
@@ -156,8 +159,8 @@ const TRemoteControl& FindControl(const std::vector<TRemoteControl>& controls, s
         ++matches;
     }
     if (matches != 1)
-        throw std::runtime_error((matches ? "more than one " : "no ") + Utf8(cls) + " \"" + Utf8(caption) +
-                                 "\" in the main window");
+        throw std::runtime_error((matches ? "more than one " : "no ") + forms::Utf8FromWide(cls) + " \"" +
+                                 forms::Utf8FromWide(caption) + "\" in the main window");
     return *found;
 }
 

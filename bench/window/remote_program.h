@@ -34,7 +34,7 @@ public:
     // Blocks until the program's main window (visible, unowned) is shown and
     // the program waits for input with nothing left to do, which includes its
     // first paint. Throws if that does not happen within the timeout.
-    HWND WaitUntilShownAndIdle(DWORD timeoutMs);
+    HWND WaitUntilShownAndIdle(DWORD timeoutMs = 60000);
     // Asks the main window to close and waits for the process to end.
     void Close();
 
@@ -44,6 +44,10 @@ private:
     PROCESS_INFORMATION process_{};
     HWND mainWindow_ = nullptr;
 };
+
+// A window's handle, caption, styles and rectangle on the screen; its class
+// and depth are left empty.
+TRemoteControl ReadWindow(HWND hwnd);
 
 // Every descendant window of the main window, parents before their children.
 std::vector<TRemoteControl> ListControls(HWND mainWindow);

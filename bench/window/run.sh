@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-ensure_packages "${LORVANE_PACKAGES[@]}"
+ensure_packages "${LORVANE_WINE_PACKAGES[@]}"
 say "Windows build"
 build_windows lorvane
 cmake --build "$LORVANE_BUILD/windows" --target reference_window window_timer -j 2

@@ -1,19 +1,17 @@
 // Start-up timing, interleaved over rounds, reported as medians and ratios.
 #include "bench/window/startup_timing.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 #include "bench/window/bench_clock.h"
-#include "bench/window/bench_text.h"
 #include "bench/window/remote_program.h"
+#include "forms/win_text.h"
 
 namespace bench {
 
 namespace {
 
-constexpr DWORD kStartTimeoutMs = 60000;
 // A pause after each run, so that the last program's exit (in the window
 // system and, under Wine, in its server) is not timed as the next one's start.
 constexpr DWORD kSettleMs = 150;
@@ -22,13 +20,13 @@ constexpr DWORD kSettleMs = 150;
 std::string DisplayName(const std::wstring& command) {
     const std::size_t programEnd = command.find(L' ');
     const std::size_t folderEnd = command.find_last_of(L"\\/", programEnd);
-    return Utf8(folderEnd == std::wstring::npos ? command : command.substr(folderEnd + 1));
+    return forms::Utf8FromWide(folderEnd == std::wstring::npos ? command : command.substr(folderEnd + 1));
 }
 
 double TimeOneStart(const std::wstring& command) {
     const double start = NowMs();
     TRemoteProgram program(command);
-    program.WaitUntilShownAndIdle(kStartTimeoutMs);
+    program.WaitUntilShownAndIdle();
     const double shown = NowMs();
     program.Close();
     Sleep(kSettleMs);
@@ -54,17 +52,9 @@ bool RunStartupTiming(const std::vector<std::wstring>& commands, int rounds) {
     }
 
     std::printf("start-up to a shown, idle main window, %d interleaved rounds:\n", rounds);
-    std::vector<double> medians;
-    for (std::size_t i = 0; i < count; ++i) {
-        medians.push_back(Median(times[i]));
-        const auto [low, high] = std::minmax_element(times[i].begin(), times[i].end());
-        std::printf("  %-40s median %7.1f ms  (min %.1f, max %.1f)\n", DisplayName(commands[i]).c_str(), medians[i],
-                    *low, *high);
-    }
+    for (std::size_t i = 0; i < count; ++i) PrintTimes(DisplayName(commands[i]), times[i], 1);
     for (std::size_t i = 1; i < count; ++i)
-        std::printf("start-up ratio %s / %s: %.2f (median of each round's own ratio: %.2f)\n",
-                    DisplayName(commands[0]).c_str(), DisplayName(commands[i]).c_str(), medians[0] / medians[i],
-                    MedianRatio(times[0], times[i]));
+        PrintRatio("start-up ratio " + DisplayName(commands[0]) + " / " + DisplayName(commands[i]), times[0], times[i]);
     return true;
 }
 

@@ -46,11 +46,12 @@ int main() {
     if (args.size() < 2) return Usage();
 
     const std::wstring& mode = args[1];
+    const int rounds = args.size() >= 3 ? Rounds(args[2]) : 0;
     bool ok = false;
-    if (mode == L"start" && args.size() >= 4 && Rounds(args[2])) {
-        ok = bench::RunStartupTiming({args.begin() + 3, args.end()}, Rounds(args[2]));
-    } else if (mode == L"click" && args.size() == 4 && Rounds(args[2])) {
-        ok = bench::RunClickTiming(args[3], Rounds(args[2]));
+    if (mode == L"start" && args.size() >= 4 && rounds) {
+        ok = bench::RunStartupTiming({args.begin() + 3, args.end()}, rounds);
+    } else if (mode == L"click" && args.size() == 4 && rounds) {
+        ok = bench::RunClickTiming(args[3], rounds);
     } else if (mode == L"layout" && args.size() == 4) {
         ok = bench::RunLayoutCheck(args[2], args[3]);
     } else {

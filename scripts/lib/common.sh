@@ -4,11 +4,16 @@
 LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 LORVANE_BUILD="${LORVANE_BUILD:-$LORVANE_ROOT/build}"
 
-# Everything the builds and tests use, as Debian 12 packages.
+# What building the Windows program and running it under Wine on a virtual
+# display needs, as Debian 12 packages.
+LORVANE_WINE_PACKAGES=(
+    cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine64 wine fonts-wine fonts-liberation xvfb x11-utils
+)
+# Everything the builds and tests use.
 LORVANE_PACKAGES=(
-    cmake make g++ googletest libgtest-dev libbenchmark-dev
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine64 wine fonts-wine fonts-liberation xvfb xdotool xclip x11-utils imagemagick python3 chromium
+    "${LORVANE_WINE_PACKAGES[@]}" g++ googletest libgtest-dev libbenchmark-dev
+    xdotool xclip imagemagick python3 chromium
 )
 
 say() { printf '\n== %s\n' "$*"; }
