@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-namespace forms {
+namespace formdesc {
 
 namespace {
 
@@ -51,18 +51,18 @@ bool Boolean(const TFormValue& v) {
     return OneOf<bool>(v, {{"True", true}, {"False", false}});
 }
 
-TColorSpec ColorValue(const TFormValue& v) {
-    TColorSpec color;
+TColorSetting ColorValue(const TFormValue& v) {
+    TColorSetting color;
     if (v.Kind == TFormValue::TKind::Color) {
-        color.Kind = TColorSpec::TKind::Rgb;
+        color.Kind = TColorSetting::TKind::Rgb;
         color.Rgb = static_cast<unsigned>(v.Number);
         return color;
     }
     if (v.Kind == TFormValue::TKind::Name && v.Text == "None") {
-        color.Kind = TColorSpec::TKind::None;
+        color.Kind = TColorSetting::TKind::None;
         return color;
     }
-    color.Kind = TColorSpec::TKind::System;
+    color.Kind = TColorSetting::TKind::System;
     color.System = OneOf<TSystemColor>(v, {{"WindowText", TSystemColor::WindowText},
                                            {"Window", TSystemColor::Window},
                                            {"BtnFace", TSystemColor::BtnFace},
@@ -85,61 +85,61 @@ TBounds Bounds(const TFormValue& v) {
 struct TPropertyRule {
     std::string_view Key;
     TPropertyGroup Group;
-    void (*Set)(TComponentSpec& spec, const TFormValue& value);
+    void (*Set)(TComponentSettings& settings, const TFormValue& value);
 };
 
 using TGroup = TPropertyGroup;
 
 constexpr TPropertyRule kProperties[] = {
-    {"Bounds", TGroup::Placed, [](TComponentSpec& c, const TFormValue& v) { c.Bounds = Bounds(v); }},
+    {"Bounds", TGroup::Placed, [](TComponentSettings& c, const TFormValue& v) { c.Bounds = Bounds(v); }},
     {"TabOrder", TGroup::Control,
-     [](TComponentSpec& c, const TFormValue& v) { c.TabOrder = SmallNumber(v, 0, 10000); }},
-    {"Enabled", TGroup::Control, [](TComponentSpec& c, const TFormValue& v) { c.Enabled = Boolean(v); }},
-    {"Caption", TGroup::Caption, [](TComponentSpec& c, const TFormValue& v) { c.Caption = Text(v); }},
-    {"Color", TGroup::Color, [](TComponentSpec& c, const TFormValue& v) { c.Color = ColorValue(v); }},
-    {"Font.Name", TGroup::Font, [](TComponentSpec& c, const TFormValue& v) { c.Font.Name = Text(v); }},
+     [](TComponentSettings& c, const TFormValue& v) { c.TabOrder = SmallNumber(v, 0, 10000); }},
+    {"Enabled", TGroup::Control, [](TComponentSettings& c, const TFormValue& v) { c.Enabled = Boolean(v); }},
+    {"Caption", TGroup::Caption, [](TComponentSettings& c, const TFormValue& v) { c.Caption = Text(v); }},
+    {"Color", TGroup::Color, [](TComponentSettings& c, const TFormValue& v) { c.Color = ColorValue(v); }},
+    {"Font.Name", TGroup::Font, [](TComponentSettings& c, const TFormValue& v) { c.Font.Name = Text(v); }},
     {"Font.Height", TGroup::Font,
-     [](TComponentSpec& c, const TFormValue& v) { c.Font.Height = SmallNumber(v, 1, 500); }},
+     [](TComponentSettings& c, const TFormValue& v) { c.Font.Height = SmallNumber(v, 1, 500); }},
     {"Font.Style", TGroup::Font,
-     [](TComponentSpec& c, const TFormValue& v) {
+     [](TComponentSettings& c, const TFormValue& v) {
          c.Font.Bold = OneOf<bool>(v, {{"Regular", false}, {"Bold", true}});
          c.Font.BoldSet = true;
      }},
-    {"Font.Color", TGroup::Font, [](TComponentSpec& c, const TFormValue& v) { c.Font.Color = ColorValue(v); }},
+    {"Font.Color", TGroup::Font, [](TComponentSettings& c, const TFormValue& v) { c.Font.Color = ColorValue(v); }},
     {"Alignment", TGroup::Text,
-     [](TComponentSpec& c, const TFormValue& v) {
+     [](TComponentSettings& c, const TFormValue& v) {
          c.Alignment = OneOf<TAlignment>(
              v, {{"Left", TAlignment::Left}, {"Center", TAlignment::Center}, {"Right", TAlignment::Right}});
      }},
-    {"WordWrap", TGroup::Text, [](TComponentSpec& c, const TFormValue& v) { c.WordWrap = Boolean(v); }},
+    {"WordWrap", TGroup::Text, [](TComponentSettings& c, const TFormValue& v) { c.WordWrap = Boolean(v); }},
     {"ScrollBars", TGroup::ScrollBars,
-     [](TComponentSpec& c, const TFormValue& v) {
+     [](TComponentSettings& c, const TFormValue& v) {
          c.ScrollBars = OneOf<TScrollBars>(v, {{"None", TScrollBars::None},
                                                {"Horizontal", TScrollBars::Horizontal},
                                                {"Vertical", TScrollBars::Vertical},
                                                {"Both", TScrollBars::Both}});
      }},
-    {"ReadOnly", TGroup::ReadOnly, [](TComponentSpec& c, const TFormValue& v) { c.ReadOnly = Boolean(v); }},
+    {"ReadOnly", TGroup::ReadOnly, [](TComponentSettings& c, const TFormValue& v) { c.ReadOnly = Boolean(v); }},
     {"ItemHeight", TGroup::ItemHeight,
-     [](TComponentSpec& c, const TFormValue& v) { c.ItemHeight = SmallNumber(v, 1, 1000); }},
-    {"Glyph", TGroup::Glyph, [](TComponentSpec& c, const TFormValue& v) { c.Glyph = Name(v); }},
+     [](TComponentSettings& c, const TFormValue& v) { c.ItemHeight = SmallNumber(v, 1, 1000); }},
+    {"Glyph", TGroup::Glyph, [](TComponentSettings& c, const TFormValue& v) { c.Glyph = Name(v); }},
     {"Menu", TGroup::Menu,
-     [](TComponentSpec& c, const TFormValue& v) {
+     [](TComponentSettings& c, const TFormValue& v) {
          c.Menu = Name(v);
          c.MenuPos = v.Pos;
      }},
     {"OnClick", TGroup::Click,
-     [](TComponentSpec& c, const TFormValue& v) {
+     [](TComponentSettings& c, const TFormValue& v) {
          c.Events.push_back({"OnClick", Name(v), v.Pos});
      }},
 };
 
-class TSpecReader {
+class TSettingsReader {
 public:
-    TSpecReader(std::string_view file, const TClassLookup& classes) : file_(file), classes_(classes) {}
+    TSettingsReader(std::string_view file, const TClassLookup& classes) : file_(file), classes_(classes) {}
 
-    TComponentSpec ReadForm(const TFormObject& root) {
-        TComponentSpec form = Read(root, kFormRules);
+    TComponentSettings ReadForm(const TFormObject& root) {
+        TComponentSettings form = Read(root, kFormRules);
         if (!form.Menu.empty()) {
             const auto menu = std::find_if(form.Children.begin(), form.Children.end(), [&](const auto& c) {
                 return c.Class->Kind == TClassKind::MainMenu && c.Name == form.Menu;
@@ -150,36 +150,36 @@ public:
     }
 
 private:
-    TComponentSpec Read(const TFormObject& object, const TClassRules& rules) {
+    TComponentSettings Read(const TFormObject& object, const TClassRules& rules) {
         if (!names_.insert(object.Name).second)
             throw TFormError(file_, object.Pos, "a second object named " + object.Name);
-        TComponentSpec spec;
-        spec.Class = &rules;
-        spec.ClassName = object.ClassName;
-        spec.Name = object.Name;
-        spec.Pos = object.Pos;
-        for (const auto& property : object.Properties) Apply(spec, property);
+        TComponentSettings settings;
+        settings.Class = &rules;
+        settings.ClassName = object.ClassName;
+        settings.Name = object.Name;
+        settings.Pos = object.Pos;
+        for (const auto& property : object.Properties) Apply(settings, property);
         for (const auto& child : object.Children) {
             const TClassRules* childRules = classes_(child.ClassName);
             if (!childRules) throw TFormError(file_, child.Pos, "unknown class " + child.ClassName);
             if (!Has(rules.Children, childRules->Kind))
                 throw TFormError(file_, child.Pos, child.ClassName + " cannot be placed in " + object.ClassName);
-            spec.Children.push_back(Read(child, *childRules));
+            settings.Children.push_back(Read(child, *childRules));
         }
-        return spec;
+        return settings;
     }
 
-    void Apply(TComponentSpec& spec, const TFormProperty& property) {
+    void Apply(TComponentSettings& settings, const TFormProperty& property) {
         for (const auto& rule : kProperties) {
-            if (rule.Key != property.Key || !Has(spec.Class->Properties, rule.Group)) continue;
+            if (rule.Key != property.Key || !Has(settings.Class->Properties, rule.Group)) continue;
             try {
-                rule.Set(spec, property.Value);
+                rule.Set(settings, property.Value);
             } catch (const TValueError& error) {
                 throw TFormError(file_, property.Value.Pos, property.Key + ": " + error.Message);
             }
             return;
         }
-        throw TFormError(file_, property.Pos, "unknown property " + property.Key + " of " + spec.ClassName);
+        throw TFormError(file_, property.Pos, "unknown property " + property.Key + " of " + settings.ClassName);
     }
 
     std::string_view file_;
@@ -189,8 +189,8 @@ private:
 
 }  // namespace
 
-TComponentSpec ReadFormDescription(std::string_view text, std::string_view fileName, const TClassLookup& classes) {
-    return TSpecReader(fileName, classes).ReadForm(ParseFormDescription(text, fileName));
+TComponentSettings ReadFormDescription(std::string_view text, std::string_view fileName, const TClassLookup& classes) {
+    return TSettingsReader(fileName, classes).ReadForm(ParseFormDescription(text, fileName));
 }
 
-}  // namespace forms
+}  // namespace formdesc

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "formdesc/form_description.h"
 
-namespace forms {
+namespace formdesc {
 
 enum class TPropertyGroup : unsigned {
     None = 0,
@@ -75,6 +75,6 @@ inline constexpr TClassRules kFormRules = {"", TClassKind::Form,
 using TClassLookup = std::function<const TClassRules*(std::string_view className)>;
 
 // Parses and checks a whole description; the root object is the form.
-TComponentSpec ReadFormDescription(std::string_view text, std::string_view fileName, const TClassLookup& classes);
+TComponentSettings ReadFormDescription(std::string_view text, std::string_view fileName, const TClassLookup& classes);
 
-}  // namespace forms
+}  // namespace formdesc

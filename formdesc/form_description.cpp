@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace forms {
+namespace formdesc {
 
 namespace {
 
@@ -195,4 +195,4 @@ TFormObject ParseFormDescription(std::string_view text, std::string_view fileNam
     return TReader(text, fileName).ReadFile();
 }
 
-}  // namespace forms
+}  // namespace formdesc

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace formdesc {
 
 struct TSourcePos {
     int Line = 0;
@@ -63,4 +63,4 @@ public:
 
 TFormObject ParseFormDescription(std::string_view text, std::string_view fileName);
 
-}  // namespace forms
+}  // namespace formdesc

@@ -17,16 +17,16 @@ constexpr int kGlyphSize = 16;
 constexpr int kGlyphSpacing = 4;
 constexpr int kFocusInset = 4;
 
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 }  // namespace
 
 constinit const TComponentClass kBitBtnClass = ControlClass<TBitBtn>(
     "TBitBtn", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font | TGroup::Glyph | TGroup::Click,
-    SystemColor(TSystemColor::BtnFace));
+    formdesc::SystemColor(formdesc::TSystemColor::BtnFace));
 
 TBitBtn::TBitBtn(const TControlArgs& args) : TButton(args, {L"BUTTON", BS_OWNERDRAW, 0, true}) {
-    if (!args.Spec.Glyph.empty())
-        glyph_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), WideFromUtf8(args.Spec.Glyph).c_str(),
+    if (!args.Settings.Glyph.empty())
+        glyph_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), WideFromUtf8(args.Settings.Glyph).c_str(),
                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 

@@ -4,12 +4,12 @@
 namespace forms {
 
 namespace {
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 }  // namespace
 
 constinit const TComponentClass kButtonClass =
     ControlClass<TButton>("TButton", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font | TGroup::Click,
-                          SystemColor(TSystemColor::BtnFace));
+                          formdesc::SystemColor(formdesc::TSystemColor::BtnFace));
 
 TButton::TButton(const TControlArgs& args) : TButton(args, {L"BUTTON", BS_PUSHBUTTON, 0, true}) {}
 

@@ -4,7 +4,7 @@
 namespace forms {
 
 namespace {
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 }  // namespace
 
 constinit const TComponentClass kCheckBoxClass = ControlClass<TCheckBox>(

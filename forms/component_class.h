@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "formdesc/form_classes.h"
 
 namespace forms {
@@ -19,9 +19,9 @@ struct TControlArgs;
 using TCreateControl = std::unique_ptr<TControl> (*)(const TControlArgs& args);
 
 struct TComponentClass {
-    TClassRules Rules;
-    TColorSpec Background;            // Inherit: the parent's
-    TCreateControl Create = nullptr;  // controls only: the form builds its menu itself
+    formdesc::TClassRules Rules;
+    formdesc::TColorSetting Background;  // Inherit: the parent's
+    TCreateControl Create = nullptr;     // controls only: the form builds its menu itself
 };
 
 template <class TControlType>
@@ -31,13 +31,14 @@ std::unique_ptr<TControl> CreateControl(const TControlArgs& args) {
 
 // The entry of a control class.
 template <class TControlType>
-constexpr TComponentClass ControlClass(std::string_view name, TPropertyGroup properties, TColorSpec background = {},
-                                       TClassKind children = TClassKind::None) {
-    return {{name, TClassKind::Control, properties, children}, background, &CreateControl<TControlType>};
+constexpr TComponentClass ControlClass(std::string_view name, formdesc::TPropertyGroup properties,
+                                       formdesc::TColorSetting background = {},
+                                       formdesc::TClassKind children = formdesc::TClassKind::None) {
+    return {{name, formdesc::TClassKind::Control, properties, children}, background, &CreateControl<TControlType>};
 }
 
 // The entry of a menu class; the form builds its menu bar itself.
-constexpr TComponentClass MenuClass(TClassRules rules) {
+constexpr TComponentClass MenuClass(formdesc::TClassRules rules) {
     return {rules, {}, nullptr};
 }
 
@@ -45,6 +46,6 @@ constexpr TComponentClass MenuClass(TClassRules rules) {
 const TComponentClass* FindComponentClass(std::string_view className);
 
 // Reads a form description with the program's classes.
-TComponentSpec ReadForm(std::string_view text, std::string_view fileName);
+formdesc::TComponentSettings ReadForm(std::string_view text, std::string_view fileName);
 
 }  // namespace forms

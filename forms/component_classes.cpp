@@ -28,11 +28,12 @@ const TComponentClass* FindComponentClass(std::string_view className) {
     return nullptr;
 }
 
-TComponentSpec ReadForm(std::string_view text, std::string_view fileName) {
-    return ReadFormDescription(text, fileName, [](std::string_view className) -> const TClassRules* {
-        const TComponentClass* entry = FindComponentClass(className);
-        return entry ? &entry->Rules : nullptr;
-    });
+formdesc::TComponentSettings ReadForm(std::string_view text, std::string_view fileName) {
+    return formdesc::ReadFormDescription(text, fileName,
+                                         [](std::string_view className) -> const formdesc::TClassRules* {
+                                             const TComponentClass* entry = FindComponentClass(className);
+                                             return entry ? &entry->Rules : nullptr;
+                                         });
 }
 
 }  // namespace forms

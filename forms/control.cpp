@@ -9,7 +9,7 @@
 namespace forms {
 
 TControl::TControl(const TControlArgs& args)
-    : TWindowComponent(args.Spec.Name), host_(args.Host), spec_(args.Spec), style_(args.Style) {}
+    : TWindowComponent(args.Settings.Name), host_(args.Host), settings_(args.Settings), style_(args.Style) {}
 
 void TControl::CreateHandle(const TControlArgs& args, const TSystemWindow& window) {
     // Made where it stays, and given its font before anything is drawn: the
@@ -17,11 +17,11 @@ void TControl::CreateHandle(const TControlArgs& args, const TSystemWindow& windo
     dpi_ = args.Dpi;
     transparentText_ = window.TransparentText;
     DWORD style = window.Style | WS_CHILD | WS_VISIBLE;
-    if (!spec_.Enabled) style |= WS_DISABLED;
-    if (spec_.TabOrder >= 0) style |= WS_TABSTOP;
-    const RECT place = ScaleForDpi(spec_.Bounds, dpi_);
+    if (!settings_.Enabled) style |= WS_DISABLED;
+    if (settings_.TabOrder >= 0) style |= WS_TABSTOP;
+    const RECT place = ScaleForDpi(settings_.Bounds, dpi_);
     HWND hwnd =
-        CreateWindowExW(window.ExStyle, window.ClassName, WideFromUtf8(spec_.Caption).c_str(), style, place.left,
+        CreateWindowExW(window.ExStyle, window.ClassName, WideFromUtf8(settings_.Caption).c_str(), style, place.left,
                         place.top, place.right - place.left, place.bottom - place.top, args.Parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.Id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd) throw std::runtime_error("cannot create control " + Name());
@@ -77,7 +77,7 @@ void TControl::SetFocus() {
 
 void TControl::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
-    const RECT place = ScaleForDpi(spec_.Bounds, dpi);
+    const RECT place = ScaleForDpi(settings_.Bounds, dpi);
     SetWindowPos(Handle(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetFontFor(dpi, true);

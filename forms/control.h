@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "forms/control_host.h"
 #include "forms/window_component.h"
 
@@ -21,14 +21,14 @@ namespace forms {
 // Colours and font a control draws with, resolved from its parent's at
 // creation: a control without its own colour shows its parent's background.
 struct TControlStyle {
-    TColorSpec Background;
-    TFontSpec Font;  // every part set
+    formdesc::TColorSetting Background;
+    formdesc::TFontSettings Font;  // every part set
 };
 
 // What a control is created from, handed to each class's constructor.
 struct TControlArgs {
     TControlHost& Host;
-    const TComponentSpec& Spec;  // kept by the window for as long as its controls live
+    const formdesc::TComponentSettings& Settings;  // kept by the window for as long as its controls live
     const TControlStyle& Style;
     HWND Parent;
     int Id;
@@ -83,7 +83,7 @@ protected:
     virtual bool DrawItem(const DRAWITEMSTRUCT& item);
 
     TControlHost& Host() const { return host_; }
-    const TComponentSpec& Spec() const { return spec_; }
+    const formdesc::TComponentSettings& Settings() const { return settings_; }
     UINT Dpi() const { return dpi_; }
 
     // The window's text as the system draws it (UTF-16), for owner drawing.
@@ -99,7 +99,7 @@ private:
     LRESULT PaintColors(HDC dc) const;
 
     TControlHost& host_;
-    const TComponentSpec& spec_;  // the window's; its children's controls are held in children_
+    const formdesc::TComponentSettings& settings_;  // the window's; its children's controls are held in children_
     TControlStyle style_;
     bool transparentText_ = false;
     UINT dpi_ = 96;

@@ -8,15 +8,15 @@
 
 #include <windows.h>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "forms/component.h"
 
 namespace forms {
 
 class TControlHost {
 public:
-    virtual HFONT FontFor(const TFontSpec& font, UINT dpi) = 0;
-    virtual HBRUSH BrushFor(const TColorSpec& color) = 0;
+    virtual HFONT FontFor(const formdesc::TFontSettings& font, UINT dpi) = 0;
+    virtual HBRUSH BrushFor(const formdesc::TColorSetting& color) = 0;
     virtual void RunHandler(const TNotifyEvent& handler) = 0;
     virtual void FocusCameTo(HWND control) = 0;
 

@@ -8,7 +8,7 @@ int ScaleForDpi(int value, UINT dpi) {
     return MulDiv(value, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
 }
 
-RECT ScaleForDpi(const TBounds& bounds, UINT dpi) {
+RECT ScaleForDpi(const formdesc::TBounds& bounds, UINT dpi) {
     const int left = ScaleForDpi(bounds.Left, dpi);
     const int top = ScaleForDpi(bounds.Top, dpi);
     return {left, top, left + ScaleForDpi(bounds.Width, dpi), top + ScaleForDpi(bounds.Height, dpi)};

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 
 namespace forms {
 
@@ -12,7 +12,7 @@ inline constexpr UINT kDesignDpi = 96;
 
 int ScaleForDpi(int value, UINT dpi);
 // A described place and size, scaled for `dpi`, as a rectangle.
-RECT ScaleForDpi(const TBounds& bounds, UINT dpi);
+RECT ScaleForDpi(const formdesc::TBounds& bounds, UINT dpi);
 
 // The DPI of the monitor a window is on (Windows 10 and later), or the system
 // DPI where Windows cannot tell per monitor.

@@ -5,15 +5,16 @@ namespace forms {
 
 namespace {
 
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 
 // The character that Ctrl+A types.
 constexpr WPARAM kCtrlA = 1;
 
 }  // namespace
 
-constinit const TComponentClass kEditClass = ControlClass<TEdit>(
-    "TEdit", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color, SystemColor(TSystemColor::Window));
+constinit const TComponentClass kEditClass =
+    ControlClass<TEdit>("TEdit", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color,
+                        formdesc::SystemColor(formdesc::TSystemColor::Window));
 
 TCustomEdit::TCustomEdit(const TControlArgs& args, DWORD style) : TControl(args) {
     CreateHandle(args, {L"EDIT", style, WS_EX_CLIENTEDGE});
@@ -42,6 +43,7 @@ LRESULT TCustomEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TControl::HandleMessage(message, wParam, lParam);
 }
 
-TEdit::TEdit(const TControlArgs& args) : TCustomEdit(args, ES_AUTOHSCROLL | (args.Spec.ReadOnly ? ES_READONLY : 0)) {}
+TEdit::TEdit(const TControlArgs& args)
+    : TCustomEdit(args, ES_AUTOHSCROLL | (args.Settings.ReadOnly ? ES_READONLY : 0)) {}
 
 }  // namespace forms

@@ -68,7 +68,7 @@ void TForm::Close() {
 
 void TForm::ApplyDpi(UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
-    const RECT bounds = suggested ? *suggested : ScaleForDpi(spec_.Bounds, dpi);
+    const RECT bounds = suggested ? *suggested : ScaleForDpi(settings_.Bounds, dpi);
     SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     for (auto& control : controls_) control->ApplyDpi(dpi);

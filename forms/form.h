@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "forms/control.h"
 #include "forms/control_host.h"
 #include "forms/form_bindings.h"
@@ -24,9 +24,9 @@ namespace forms {
 class TMainMenu;
 
 // Reads a form description the program carries as an RCDATA resource (such
-// as UNIT1) with the program's classes; throws TFormError naming `file` when
+// as UNIT1) with the program's classes; throws formdesc::TFormError naming `file` when
 // the resource is missing or the description is faulty.
-TComponentSpec ReadFormResource(const wchar_t* resource, std::string_view file);
+formdesc::TComponentSettings ReadFormResource(const wchar_t* resource, std::string_view file);
 
 class TForm : public TWindowComponent, public TControlHost {
 public:
@@ -59,7 +59,7 @@ protected:
     explicit TForm(std::string name);
 
     // Reads the description (an RCDATA resource named `resource`, or text
-    // from a test) and builds the window; throws TFormError naming `file`.
+    // from a test) and builds the window; throws formdesc::TFormError naming `file`.
     void LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
                           const TBindingTable& bindings, HWND owner);
     void LoadFromText(std::string_view text, std::string_view file, std::string_view className,
@@ -68,24 +68,24 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    HFONT FontFor(const TFontSpec& font, UINT dpi) override { return paint_.Font(font, dpi); }
-    HBRUSH BrushFor(const TColorSpec& color) override { return paint_.Brush(color); }
+    HFONT FontFor(const formdesc::TFontSettings& font, UINT dpi) override { return paint_.Font(font, dpi); }
+    HBRUSH BrushFor(const formdesc::TColorSetting& color) override { return paint_.Brush(color); }
 
     // Builds the window from its read description.
-    void Load(TComponentSpec spec, std::string_view file, std::string_view className, const TBindingTable& bindings,
-              HWND owner);
+    void Load(formdesc::TComponentSettings settings, std::string_view file, std::string_view className,
+              const TBindingTable& bindings, HWND owner);
     void HandleCommand(WPARAM wParam, LPARAM lParam);
     // Gives the keyboard focus to the control that last had it, or else to
     // the first control in the tab order, as a dialog does when activated.
     void RestoreFocus();
     void BuildMenuBar();
-    void CreateControls(const TComponentSpec& spec, HWND parent, const TControlStyle& parentStyle,
+    void CreateControls(const formdesc::TComponentSettings& settings, HWND parent, const TControlStyle& parentStyle,
                         TControl* parentControl, std::string_view file);
     void Bind(const TBindingTable& bindings, std::string_view file);
     void Register(TComponent& component);
 
     UINT dpi_ = 96;
-    TComponentSpec spec_;  // the description, which the controls keep reading their settings from
+    formdesc::TComponentSettings settings_;  // the description, which the controls keep reading their settings from
     TControlStyle style_;
     TPaintCache paint_;
     std::vector<std::unique_ptr<TControl>> controls_;

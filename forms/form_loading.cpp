@@ -39,19 +39,21 @@ void RegisterWindowClass() {
 
 // A control's colours and font: its own where its description gives them,
 // else its class's background, else its parent's.
-TControlStyle ChildStyle(const TComponentSpec& spec, const TColorSpec& classBackground, const TControlStyle& parent) {
-    constexpr auto kInherit = TColorSpec::TKind::Inherit;
+TControlStyle ChildStyle(const formdesc::TComponentSettings& settings, const formdesc::TColorSetting& classBackground,
+                         const TControlStyle& parent) {
+    constexpr auto kInherit = formdesc::TColorSetting::TKind::Inherit;
     TControlStyle style;
-    style.Background = spec.Color.Kind != kInherit        ? spec.Color
+    style.Background = settings.Color.Kind != kInherit    ? settings.Color
                        : classBackground.Kind != kInherit ? classBackground
                                                           : parent.Background;
     style.Font = parent.Font;
-    if (!spec.Font.Name.empty()) style.Font.Name = spec.Font.Name;
-    if (spec.Font.Height > 0) style.Font.Height = spec.Font.Height;
-    if (spec.Font.BoldSet) style.Font.Bold = spec.Font.Bold;
+    if (!settings.Font.Name.empty()) style.Font.Name = settings.Font.Name;
+    if (settings.Font.Height > 0) style.Font.Height = settings.Font.Height;
+    if (settings.Font.BoldSet) style.Font.Bold = settings.Font.Bold;
     // "None" names no colour to draw with: such text keeps its parent's colour.
-    if (spec.Font.Color.Kind != TColorSpec::TKind::Inherit && spec.Font.Color.Kind != TColorSpec::TKind::None)
-        style.Font.Color = spec.Font.Color;
+    if (settings.Font.Color.Kind != formdesc::TColorSetting::TKind::Inherit &&
+        settings.Font.Color.Kind != formdesc::TColorSetting::TKind::None)
+        style.Font.Color = settings.Font.Color;
     return style;
 }
 
@@ -60,9 +62,9 @@ TControlStyle ChildStyle(const TComponentSpec& spec, const TColorSpec& classBack
 // the description's to give.
 TControlStyle RootStyle() {
     TControlStyle style;
-    style.Background = SystemColor(TSystemColor::BtnFace);
+    style.Background = formdesc::SystemColor(formdesc::TSystemColor::BtnFace);
     style.Font.BoldSet = true;
-    style.Font.Color = SystemColor(TSystemColor::WindowText);
+    style.Font.Color = formdesc::SystemColor(formdesc::TSystemColor::WindowText);
     return style;
 }
 
@@ -77,9 +79,9 @@ std::string_view ResourceText(const wchar_t* name) {
 
 }  // namespace
 
-TComponentSpec ReadFormResource(const wchar_t* resource, std::string_view file) {
+formdesc::TComponentSettings ReadFormResource(const wchar_t* resource, std::string_view file) {
     const std::string_view text = ResourceText(resource);
-    if (text.empty()) throw TFormError(file, {}, "the form description is missing from the program");
+    if (text.empty()) throw formdesc::TFormError(file, {}, "the form description is missing from the program");
     return ReadForm(text, file);
 }
 
@@ -93,24 +95,25 @@ void TForm::LoadFromText(std::string_view text, std::string_view file, std::stri
     Load(ReadForm(text, file), file, className, bindings, owner);
 }
 
-void TForm::Load(TComponentSpec spec, std::string_view file, std::string_view className,
+void TForm::Load(formdesc::TComponentSettings settings, std::string_view file, std::string_view className,
                  const TBindingTable& bindings, HWND owner) {
-    spec_ = std::move(spec);
-    if (spec_.ClassName != className)
-        throw TFormError(file, spec_.Pos,
-                         "the form is of class " + spec_.ClassName + ", expected " + std::string(className));
-    if (spec_.Name != Name())
-        throw TFormError(file, spec_.Pos, "the form is named " + spec_.Name + ", expected " + Name());
-    style_ = ChildStyle(spec_, {}, RootStyle());
+    settings_ = std::move(settings);
+    if (settings_.ClassName != className)
+        throw formdesc::TFormError(
+            file, settings_.Pos,
+            "the form is of class " + settings_.ClassName + ", expected " + std::string(className));
+    if (settings_.Name != Name())
+        throw formdesc::TFormError(file, settings_.Pos, "the form is named " + settings_.Name + ", expected " + Name());
+    style_ = ChildStyle(settings_, {}, RootStyle());
 
     RegisterWindowClass();
     dpi_ = DpiOfWindow(owner);
     nextId_ = kFirstCommandId;
     Register(*this);
     BuildMenuBar();  // the window is made with its menu bar
-    const RECT bounds = ScaleForDpi(spec_.Bounds, dpi_);
+    const RECT bounds = ScaleForDpi(settings_.Bounds, dpi_);
     HWND hwnd =
-        CreateWindowExW(0, kWindowClass, WideFromUtf8(spec_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        CreateWindowExW(0, kWindowClass, WideFromUtf8(settings_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                         bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner,
                         menu_ ? menu_->Handle() : nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!hwnd) throw std::runtime_error("cannot create window " + Name());
@@ -118,34 +121,34 @@ void TForm::Load(TComponentSpec spec, std::string_view file, std::string_view cl
     // The monitor the window landed on may have another DPI than was guessed;
     // the controls are made for the one it has.
     if (const UINT actual = DpiOfWindow(hwnd); actual != dpi_) ApplyDpi(actual);
-    CreateControls(spec_, hwnd, style_, nullptr, file);
+    CreateControls(settings_, hwnd, style_, nullptr, file);
     Bind(bindings, file);
 }
 
 void TForm::BuildMenuBar() {
-    for (const auto& child : spec_.Children) {
-        if (child.Class->Kind != TClassKind::MainMenu) continue;
+    for (const auto& child : settings_.Children) {
+        if (child.Class->Kind != formdesc::TClassKind::MainMenu) continue;
         menu_ = std::make_unique<TMainMenu>(child, nextId_);
         Register(*menu_);
         menu_->ForEachItem([this](TMenuItem& item) { Register(item); });
     }
 }
 
-void TForm::CreateControls(const TComponentSpec& spec, HWND parent, const TControlStyle& parentStyle,
+void TForm::CreateControls(const formdesc::TComponentSettings& settings, HWND parent, const TControlStyle& parentStyle,
                            TControl* parentControl, std::string_view file) {
     // Creation order is the keyboard's tab order; controls outside it follow.
-    std::vector<const TComponentSpec*> ordered;
-    for (const auto& child : spec.Children)
-        if (child.Class->Kind == TClassKind::Control) ordered.push_back(&child);
+    std::vector<const formdesc::TComponentSettings*> ordered;
+    for (const auto& child : settings.Children)
+        if (child.Class->Kind == formdesc::TClassKind::Control) ordered.push_back(&child);
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
         return static_cast<unsigned>(a->TabOrder) < static_cast<unsigned>(b->TabOrder);
     });
 
-    for (const TComponentSpec* child : ordered) {
+    for (const formdesc::TComponentSettings* child : ordered) {
         // The reader found the class's entry already: an unknown class does not get here.
         const TComponentClass* entry = FindComponentClass(child->ClassName);
         if (!entry || !entry->Create)
-            throw TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
+            throw formdesc::TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
         const TControlStyle style = ChildStyle(*child, entry->Background, parentStyle);
         std::unique_ptr<TControl> control = entry->Create({*this, *child, style, parent, nextId_++, dpi_});
         Register(*control);
@@ -163,35 +166,38 @@ void TForm::Register(TComponent& component) {
 }
 
 void TForm::Bind(const TBindingTable& bindings, std::string_view file) {
-    std::map<std::string_view, const TComponentSpec*> specs;
-    std::function<void(const TComponentSpec&)> collect = [&](const TComponentSpec& spec) {
-        specs[spec.Name] = &spec;
-        for (const auto& child : spec.Children) collect(child);
-    };
-    collect(spec_);
+    std::map<std::string_view, const formdesc::TComponentSettings*> specs;
+    std::function<void(const formdesc::TComponentSettings&)> collect =
+        [&](const formdesc::TComponentSettings& settings) {
+            specs[settings.Name] = &settings;
+            for (const auto& child : settings.Children) collect(child);
+        };
+    collect(settings_);
 
-    for (const auto& [name, spec] : specs) {
-        if (spec == &spec_) continue;
+    for (const auto& [name, settings] : specs) {
+        if (settings == &settings_) continue;
         const auto field = std::find_if(bindings.Fields.begin(), bindings.Fields.end(),
                                         [&](const TFieldBinding& f) { return f.Name == name; });
         if (field == bindings.Fields.end())
-            throw TFormError(file, spec->Pos, "the window class has no field named " + std::string(name));
+            throw formdesc::TFormError(file, settings->Pos, "the window class has no field named " + std::string(name));
         if (!field->Bind(*this, *FindComponent(name)))
-            throw TFormError(file, spec->Pos, "the field " + std::string(name) + " is not of class " + spec->ClassName);
+            throw formdesc::TFormError(file, settings->Pos,
+                                       "the field " + std::string(name) + " is not of class " + settings->ClassName);
     }
     for (const auto& field : bindings.Fields) {
         if (!specs.count(field.Name))
-            throw TFormError(file, spec_.Pos, "the form has no object for the field " + std::string(field.Name));
+            throw formdesc::TFormError(file, settings_.Pos,
+                                       "the form has no object for the field " + std::string(field.Name));
     }
-    for (const auto& [name, spec] : specs) {
-        for (const auto& event : spec->Events) {
+    for (const auto& [name, settings] : specs) {
+        for (const auto& event : settings->Events) {
             const auto handler = std::find_if(bindings.Handlers.begin(), bindings.Handlers.end(),
                                               [&](const THandlerBinding& h) { return h.Name == event.Handler; });
             if (handler == bindings.Handlers.end())
-                throw TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
+                throw formdesc::TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
             auto* clickable = dynamic_cast<TClickable*>(FindComponent(name));
             if (event.Event != "OnClick" || !clickable)
-                throw TFormError(file, event.Pos, spec->ClassName + " has no event " + event.Event);
+                throw formdesc::TFormError(file, event.Pos, settings->ClassName + " has no event " + event.Event);
             clickable->SetOnClick([this, call = handler->Call] { call(*this); });
         }
     }

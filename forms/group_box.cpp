@@ -4,11 +4,11 @@
 namespace forms {
 
 namespace {
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 }  // namespace
 
 constinit const TComponentClass kGroupBoxClass = ControlClass<TGroupBox>(
-    "TGroupBox", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font, {}, TClassKind::Control);
+    "TGroupBox", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font, {}, formdesc::TClassKind::Control);
 
 TGroupBox::TGroupBox(const TControlArgs& args) : TControl(args) {
     // WS_EX_CONTROLPARENT lets Tab move into and out of the box.

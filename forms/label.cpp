@@ -5,18 +5,18 @@ namespace forms {
 
 namespace {
 
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 
-DWORD LabelStyle(const TComponentSpec& spec) {
-    switch (spec.Alignment) {
-        case TAlignment::Center:
+DWORD LabelStyle(const formdesc::TComponentSettings& settings) {
+    switch (settings.Alignment) {
+        case formdesc::TAlignment::Center:
             return SS_CENTER;
-        case TAlignment::Right:
+        case formdesc::TAlignment::Right:
             return SS_RIGHT;
-        case TAlignment::Left:
+        case formdesc::TAlignment::Left:
             break;
     }
-    return spec.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    return settings.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ constinit const TComponentClass kLabelClass =
     ControlClass<TLabel>("TLabel", TGroup::Placed | TGroup::Caption | TGroup::Font | TGroup::Text);
 
 TLabel::TLabel(const TControlArgs& args) : TControl(args) {
-    CreateHandle(args, {L"STATIC", LabelStyle(args.Spec) | SS_NOPREFIX, 0, true});
+    CreateHandle(args, {L"STATIC", LabelStyle(args.Settings) | SS_NOPREFIX, 0, true});
 }
 
 }  // namespace forms

@@ -9,12 +9,12 @@
 namespace forms {
 
 namespace {
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 }  // namespace
 
 constinit const TComponentClass kListBoxClass = ControlClass<TListBox>(
     "TListBox", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color | TGroup::ItemHeight | TGroup::Click,
-    SystemColor(TSystemColor::Window));
+    formdesc::SystemColor(formdesc::TSystemColor::Window));
 
 TListBox::TListBox(const TControlArgs& args) : TClickableControl(args) {
     CreateHandle(args, {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL, WS_EX_CLIENTEDGE});
@@ -112,8 +112,8 @@ void TListBox::SetItemIndex(int index) {
 
 void TListBox::SetFontFor(UINT dpi, bool redraw) {
     TControl::SetFontFor(dpi, redraw);  // a new font resets the row height, so set it after
-    if (Spec().ItemHeight > 0)
-        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, MAKELPARAM(ScaleForDpi(Spec().ItemHeight, dpi), 0));
+    if (Settings().ItemHeight > 0)
+        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, MAKELPARAM(ScaleForDpi(Settings().ItemHeight, dpi), 0));
 }
 
 }  // namespace forms

@@ -6,17 +6,18 @@
 namespace forms {
 
 namespace {
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 }  // namespace
 
 constinit const TComponentClass kMainMenuClass =
-    MenuClass({"TMainMenu", TClassKind::MainMenu, TGroup::None, TClassKind::MenuItem});
-constinit const TComponentClass kMenuItemClass = MenuClass(
-    {"TMenuItem", TClassKind::MenuItem, TGroup::Caption | TGroup::Control | TGroup::Click, TClassKind::MenuItem});
+    MenuClass({"TMainMenu", formdesc::TClassKind::MainMenu, TGroup::None, formdesc::TClassKind::MenuItem});
+constinit const TComponentClass kMenuItemClass =
+    MenuClass({"TMenuItem", formdesc::TClassKind::MenuItem, TGroup::Caption | TGroup::Control | TGroup::Click,
+               formdesc::TClassKind::MenuItem});
 
-TMenuItem::TMenuItem(const TComponentSpec& spec, int& nextId)
-    : TComponent(spec.Name), caption_(spec.Caption), enabled_(spec.Enabled), id_(nextId++) {
-    for (const auto& child : spec.Children) items_.push_back(std::make_unique<TMenuItem>(child, nextId));
+TMenuItem::TMenuItem(const formdesc::TComponentSettings& settings, int& nextId)
+    : TComponent(settings.Name), caption_(settings.Caption), enabled_(settings.Enabled), id_(nextId++) {
+    for (const auto& child : settings.Children) items_.push_back(std::make_unique<TMenuItem>(child, nextId));
 }
 
 void TMenuItem::AppendTo(HMENU menu) const {
@@ -31,8 +32,9 @@ void TMenuItem::AppendTo(HMENU menu) const {
     AppendMenuW(menu, MF_POPUP | state, reinterpret_cast<UINT_PTR>(popup), caption.c_str());
 }
 
-TMainMenu::TMainMenu(const TComponentSpec& spec, int& nextId) : TComponent(spec.Name), menu_(CreateMenu()) {
-    for (const auto& child : spec.Children) items_.push_back(std::make_unique<TMenuItem>(child, nextId));
+TMainMenu::TMainMenu(const formdesc::TComponentSettings& settings, int& nextId)
+    : TComponent(settings.Name), menu_(CreateMenu()) {
+    for (const auto& child : settings.Children) items_.push_back(std::make_unique<TMenuItem>(child, nextId));
     for (const auto& item : items_) item->AppendTo(menu_);
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "forms/clickable.h"
 #include "forms/component.h"
 #include "forms/component_class.h"
@@ -15,7 +15,7 @@ namespace forms {
 
 class TMenuItem : public TComponent, public TClickable {
 public:
-    TMenuItem(const TComponentSpec& spec, int& nextId);
+    TMenuItem(const formdesc::TComponentSettings& settings, int& nextId);
 
     int Id() const { return id_; }
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
@@ -32,7 +32,7 @@ private:
 
 class TMainMenu : public TComponent {
 public:
-    TMainMenu(const TComponentSpec& spec, int& nextId);
+    TMainMenu(const formdesc::TComponentSettings& settings, int& nextId);
     ~TMainMenu() override;
 
     HMENU Handle() const { return menu_; }

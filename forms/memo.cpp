@@ -5,26 +5,26 @@ namespace forms {
 
 namespace {
 
-using TGroup = TPropertyGroup;
+using TGroup = formdesc::TPropertyGroup;
 
-DWORD ScrollBarStyle(TScrollBars bars) {
-    const bool horizontal = bars == TScrollBars::Horizontal || bars == TScrollBars::Both;
-    const bool vertical = bars == TScrollBars::Vertical || bars == TScrollBars::Both;
+DWORD ScrollBarStyle(formdesc::TScrollBars bars) {
+    const bool horizontal = bars == formdesc::TScrollBars::Horizontal || bars == formdesc::TScrollBars::Both;
+    const bool vertical = bars == formdesc::TScrollBars::Vertical || bars == formdesc::TScrollBars::Both;
     return (horizontal ? WS_HSCROLL : 0) | (vertical ? WS_VSCROLL : 0);
 }
 
-DWORD MemoStyle(const TComponentSpec& spec) {
-    const DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ScrollBarStyle(spec.ScrollBars);
-    return style | (spec.ReadOnly ? ES_READONLY : ES_WANTRETURN);
+DWORD MemoStyle(const formdesc::TComponentSettings& settings) {
+    const DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ScrollBarStyle(settings.ScrollBars);
+    return style | (settings.ReadOnly ? ES_READONLY : ES_WANTRETURN);
 }
 
 }  // namespace
 
 constinit const TComponentClass kMemoClass = ControlClass<TMemo>(
     "TMemo", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color | TGroup::ScrollBars | TGroup::ReadOnly,
-    SystemColor(TSystemColor::Window));
+    formdesc::SystemColor(formdesc::TSystemColor::Window));
 
-TMemo::TMemo(const TControlArgs& args) : TCustomEdit(args, MemoStyle(args.Spec)) {}
+TMemo::TMemo(const TControlArgs& args) : TCustomEdit(args, MemoStyle(args.Settings)) {}
 
 void TMemo::SetText(std::string_view text) {
     // Replacing everything lays a long line out once and draws each scroll

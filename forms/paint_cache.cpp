@@ -8,19 +8,19 @@ namespace forms {
 
 namespace {
 
-int SysColorIndex(TSystemColor color) {
+int SysColorIndex(formdesc::TSystemColor color) {
     switch (color) {
-        case TSystemColor::WindowText:
+        case formdesc::TSystemColor::WindowText:
             return COLOR_WINDOWTEXT;
-        case TSystemColor::Window:
+        case formdesc::TSystemColor::Window:
             return COLOR_WINDOW;
-        case TSystemColor::BtnFace:
+        case formdesc::TSystemColor::BtnFace:
             return COLOR_BTNFACE;
-        case TSystemColor::BtnHighlight:
+        case formdesc::TSystemColor::BtnHighlight:
             return COLOR_BTNHIGHLIGHT;
-        case TSystemColor::MenuBar:
+        case formdesc::TSystemColor::MenuBar:
             return COLOR_MENUBAR;
-        case TSystemColor::AppWorkspace:
+        case formdesc::TSystemColor::AppWorkspace:
             return COLOR_APPWORKSPACE;
     }
     return COLOR_WINDOW;
@@ -28,14 +28,14 @@ int SysColorIndex(TSystemColor color) {
 
 }  // namespace
 
-COLORREF ColorOf(const TColorSpec& color) {
+COLORREF ColorOf(const formdesc::TColorSetting& color) {
     switch (color.Kind) {
-        case TColorSpec::TKind::Rgb:
+        case formdesc::TColorSetting::TKind::Rgb:
             return RGB((color.Rgb >> 16) & 0xFF, (color.Rgb >> 8) & 0xFF, color.Rgb & 0xFF);
-        case TColorSpec::TKind::System:
+        case formdesc::TColorSetting::TKind::System:
             return GetSysColor(SysColorIndex(color.System));
-        case TColorSpec::TKind::Inherit:
-        case TColorSpec::TKind::None:
+        case formdesc::TColorSetting::TKind::Inherit:
+        case formdesc::TColorSetting::TKind::None:
             break;
     }
     return GetSysColor(COLOR_WINDOWTEXT);
@@ -46,7 +46,7 @@ TPaintCache::~TPaintCache() {
     for (auto& [color, brush] : brushes_) DeleteObject(brush);
 }
 
-HFONT TPaintCache::Font(const TFontSpec& font, UINT dpi) {
+HFONT TPaintCache::Font(const formdesc::TFontSettings& font, UINT dpi) {
     const auto key = std::make_tuple(font.Name, font.Height, font.Bold, dpi);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     HFONT made = CreateFontW(-ScaleForDpi(font.Height, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
@@ -56,9 +56,9 @@ HFONT TPaintCache::Font(const TFontSpec& font, UINT dpi) {
     return made;
 }
 
-HBRUSH TPaintCache::Brush(const TColorSpec& color) {
+HBRUSH TPaintCache::Brush(const formdesc::TColorSetting& color) {
     // The system keeps brushes of its own colours; they are never deleted.
-    if (color.Kind == TColorSpec::TKind::System) return GetSysColorBrush(SysColorIndex(color.System));
+    if (color.Kind == formdesc::TColorSetting::TKind::System) return GetSysColorBrush(SysColorIndex(color.System));
     const COLORREF rgb = ColorOf(color);
     if (const auto found = brushes_.find(rgb); found != brushes_.end()) return found->second;
     return brushes_[rgb] = CreateSolidBrush(rgb);

@@ -8,11 +8,11 @@
 #include <string>
 #include <tuple>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 
 namespace forms {
 
-COLORREF ColorOf(const TColorSpec& color);
+COLORREF ColorOf(const formdesc::TColorSetting& color);
 
 class TPaintCache {
 public:
@@ -21,8 +21,8 @@ public:
     TPaintCache(const TPaintCache&) = delete;
     TPaintCache& operator=(const TPaintCache&) = delete;
 
-    HFONT Font(const TFontSpec& font, UINT dpi);
-    HBRUSH Brush(const TColorSpec& color);
+    HFONT Font(const formdesc::TFontSettings& font, UINT dpi);
+    HBRUSH Brush(const formdesc::TColorSetting& color);
     // Deletes the fonts made for other DPIs, once no control uses them.
     void KeepOnlyFontsFor(UINT dpi);
 

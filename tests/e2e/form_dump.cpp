@@ -39,10 +39,10 @@ std::string List(std::initializer_list<long long> numbers) {
 
 // Each control's place; a child's is within its parent's client area, which
 // for the container controls starts at their own top left corner.
-void AddPlaces(const forms::TComponentSpec& parent, int left, int top, std::string& out) {
+void AddPlaces(const formdesc::TComponentSettings& parent, int left, int top, std::string& out) {
     for (const auto& child : parent.Children) {
-        if (child.Class->Kind != forms::TClassKind::Control) continue;
-        const forms::TBounds& b = child.Bounds;
+        if (child.Class->Kind != formdesc::TClassKind::Control) continue;
+        const formdesc::TBounds& b = child.Bounds;
         if (out.back() != '{') out += ", ";
         out += Quoted(child.Name);
         out += ": ";
@@ -51,9 +51,9 @@ void AddPlaces(const forms::TComponentSpec& parent, int left, int top, std::stri
     }
 }
 
-std::string FormJson(const forms::TComponentSpec& form) {
+std::string FormJson(const formdesc::TComponentSettings& form) {
     std::string json = "{\"name\": " + Quoted(form.Name) + ", \"caption\": " + Quoted(form.Caption) + ", \"color\": ";
-    if (form.Color.Kind == forms::TColorSpec::TKind::Rgb) {
+    if (form.Color.Kind == formdesc::TColorSetting::TKind::Rgb) {
         const unsigned rgb = form.Color.Rgb;
         json += List({rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF});
     } else {
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string resource = argv[i];
-            const forms::TComponentSpec form = forms::ReadFormResource(forms::WideFromUtf8(resource).c_str(), resource);
+            const formdesc::TComponentSettings form =
+                forms::ReadFormResource(forms::WideFromUtf8(resource).c_str(), resource);
             if (i > 1) out += ", ";
             out += Quoted(resource);
             out += ": " + FormJson(form);

@@ -15,17 +15,18 @@ struct TSeenAbout {
 };
 
 // The window's caption and its controls' texts: as shown, or as described.
-std::vector<std::string> Texts(const forms::TForm& form, const forms::TComponentSpec& description, bool shown) {
+std::vector<std::string> Texts(const forms::TForm& form, const formdesc::TComponentSettings& description, bool shown) {
     std::vector<std::string> texts{shown ? form.Caption() : description.Caption};
-    ForEachDescribedControl(form, description, [&](const forms::TComponentSpec& spec, forms::TControl& control) {
-        texts.push_back(shown ? control.Text() : spec.Caption);
-    });
+    ForEachDescribedControl(form, description,
+                            [&](const formdesc::TComponentSettings& settings, forms::TControl& control) {
+                                texts.push_back(shown ? control.Text() : settings.Caption);
+                            });
     return texts;
 }
 
 // Opens the about window from the menu and, once it shows, records what it
 // shows and closes it with `close`.
-TSeenAbout OpenAbout(const forms::TComponentSpec& description, const std::function<void()>& close) {
+TSeenAbout OpenAbout(const formdesc::TComponentSettings& description, const std::function<void()>& close) {
     TSeenAbout seen;
     Act([] { ChooseMenuItem(*Form1, Form1->N2->Id()); },
         [&] {

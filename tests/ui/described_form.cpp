@@ -35,39 +35,40 @@ LONG WindowStyle(HWND hwnd) {
     return GetWindowLongW(hwnd, GWL_STYLE);
 }
 
-void ExpectSystemControl(const forms::TComponentSpec& spec, HWND hwnd) {
+void ExpectSystemControl(const formdesc::TComponentSettings& settings, HWND hwnd) {
     const auto row = std::find_if(std::begin(kSystemControls), std::end(kSystemControls),
-                                  [&](const TSystemControl& c) { return c.Class == spec.ClassName; });
-    ASSERT_NE(row, std::end(kSystemControls)) << "no system control known for " << spec.ClassName;
+                                  [&](const TSystemControl& c) { return c.Class == settings.ClassName; });
+    ASSERT_NE(row, std::end(kSystemControls)) << "no system control known for " << settings.ClassName;
     wchar_t windowClass[64] = {};
     GetClassNameW(hwnd, windowClass, static_cast<int>(std::size(windowClass)));
-    EXPECT_EQ(lstrcmpiW(windowClass, row->WindowClass), 0) << spec.Name << " is a " << forms::Utf8FromWide(windowClass);
-    EXPECT_EQ(WindowStyle(hwnd) & row->StyleMask, row->Style) << spec.Name;
+    EXPECT_EQ(lstrcmpiW(windowClass, row->WindowClass), 0)
+        << settings.Name << " is a " << forms::Utf8FromWide(windowClass);
+    EXPECT_EQ(WindowStyle(hwnd) & row->StyleMask, row->Style) << settings.Name;
 }
 
-void ExpectPlaced(const forms::TComponentSpec& spec, HWND hwnd, UINT dpi) {
+void ExpectPlaced(const formdesc::TComponentSettings& settings, HWND hwnd, UINT dpi) {
     const auto place = PlaceInParent(hwnd);
-    const forms::TBounds& b = spec.Bounds;
-    EXPECT_EQ(place.Left, forms::ScaleForDpi(b.Left, dpi)) << spec.Name << " at " << dpi << " DPI";
-    EXPECT_EQ(place.Top, forms::ScaleForDpi(b.Top, dpi)) << spec.Name << " at " << dpi << " DPI";
-    EXPECT_EQ(place.Width, forms::ScaleForDpi(b.Width, dpi)) << spec.Name << " at " << dpi << " DPI";
-    EXPECT_EQ(place.Height, forms::ScaleForDpi(b.Height, dpi)) << spec.Name << " at " << dpi << " DPI";
+    const formdesc::TBounds& b = settings.Bounds;
+    EXPECT_EQ(place.Left, forms::ScaleForDpi(b.Left, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Top, forms::ScaleForDpi(b.Top, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Width, forms::ScaleForDpi(b.Width, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Height, forms::ScaleForDpi(b.Height, dpi)) << settings.Name << " at " << dpi << " DPI";
 }
 
-void ExpectFont(const forms::TComponentSpec& spec, const forms::TControl& control, UINT dpi) {
+void ExpectFont(const formdesc::TComponentSettings& settings, const forms::TControl& control, UINT dpi) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -forms::ScaleForDpi(control.Style().Font.Height, dpi)) << spec.Name;
-    if (spec.ItemHeight > 0) {
+    EXPECT_EQ(font.lfHeight, -forms::ScaleForDpi(control.Style().Font.Height, dpi)) << settings.Name;
+    if (settings.ItemHeight > 0) {
         const auto rowHeight = SendMessageW(control.Handle(), LB_GETITEMHEIGHT, 0, 0);
-        EXPECT_EQ(rowHeight, forms::ScaleForDpi(spec.ItemHeight, dpi)) << spec.Name << "'s rows";
+        EXPECT_EQ(rowHeight, forms::ScaleForDpi(settings.ItemHeight, dpi)) << settings.Name << "'s rows";
     }
 }
 
-void VisitControls(const forms::TForm& form, const forms::TComponentSpec& parent, HWND parentHandle,
-                   const std::function<void(const forms::TComponentSpec&, forms::TControl&, HWND)>& visit) {
+void VisitControls(const forms::TForm& form, const formdesc::TComponentSettings& parent, HWND parentHandle,
+                   const std::function<void(const formdesc::TComponentSettings&, forms::TControl&, HWND)>& visit) {
     for (const auto& child : parent.Children) {
-        if (child.Class->Kind != forms::TClassKind::Control) continue;
+        if (child.Class->Kind != formdesc::TClassKind::Control) continue;
         auto* control = dynamic_cast<forms::TControl*>(form.FindComponent(child.Name));
         ASSERT_NE(control, nullptr) << "no control " << child.Name;
         visit(child, *control, parentHandle);
@@ -75,10 +76,10 @@ void VisitControls(const forms::TForm& form, const forms::TComponentSpec& parent
     }
 }
 
-void ExpectMenu(HMENU menu, const forms::TComponentSpec& spec) {
-    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(spec.Children.size())) << spec.Name;
-    for (UINT i = 0; i < spec.Children.size(); ++i) {
-        const forms::TComponentSpec& item = spec.Children[i];
+void ExpectMenu(HMENU menu, const formdesc::TComponentSettings& settings) {
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(settings.Children.size())) << settings.Name;
+    for (UINT i = 0; i < settings.Children.size(); ++i) {
+        const formdesc::TComponentSettings& item = settings.Children[i];
         wchar_t text[128] = {};
         GetMenuStringW(menu, i, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
         EXPECT_EQ(forms::Utf8FromWide(text), item.Caption);
@@ -89,56 +90,59 @@ void ExpectMenu(HMENU menu, const forms::TComponentSpec& spec) {
 
 }  // namespace
 
-forms::TComponentSpec ProgramForm(const wchar_t* resource) {
+formdesc::TComponentSettings ProgramForm(const wchar_t* resource) {
     return forms::ReadFormResource(resource, forms::Utf8FromWide(resource));
 }
 
-void ForEachDescribedControl(const forms::TForm& form, const forms::TComponentSpec& description,
-                             const std::function<void(const forms::TComponentSpec&, forms::TControl&)>& visit) {
+void ForEachDescribedControl(const forms::TForm& form, const formdesc::TComponentSettings& description,
+                             const std::function<void(const formdesc::TComponentSettings&, forms::TControl&)>& visit) {
     VisitControls(form, description, form.Handle(),
-                  [&](const forms::TComponentSpec& spec, forms::TControl& control, HWND) { visit(spec, control); });
+                  [&](const formdesc::TComponentSettings& settings, forms::TControl& control, HWND) {
+                      visit(settings, control);
+                  });
 }
 
-void ExpectLaidOutAsDescribed(const forms::TForm& form, const forms::TComponentSpec& description) {
+void ExpectLaidOutAsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description) {
     const UINT dpi = form.Dpi();
     int seen = 0;
     VisitControls(form, description, form.Handle(),
-                  [&](const forms::TComponentSpec& spec, forms::TControl& control, HWND parent) {
+                  [&](const formdesc::TComponentSettings& settings, forms::TControl& control, HWND parent) {
                       ++seen;
-                      ASSERT_TRUE(IsWindow(control.Handle())) << spec.Name;
-                      EXPECT_EQ(GetParent(control.Handle()), parent) << spec.Name;
-                      ExpectSystemControl(spec, control.Handle());
-                      ExpectPlaced(spec, control.Handle(), dpi);
-                      ExpectFont(spec, control, dpi);
+                      ASSERT_TRUE(IsWindow(control.Handle())) << settings.Name;
+                      EXPECT_EQ(GetParent(control.Handle()), parent) << settings.Name;
+                      ExpectSystemControl(settings, control.Handle());
+                      ExpectPlaced(settings, control.Handle(), dpi);
+                      ExpectFont(settings, control, dpi);
                   });
     EXPECT_GT(seen, 0) << "the description has controls";
 }
 
-void ExpectWindowPlacedAsDescribed(const forms::TForm& form, const forms::TComponentSpec& description) {
+void ExpectWindowPlacedAsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description) {
     RECT outer{};
     GetWindowRect(form.Handle(), &outer);
     const UINT dpi = form.Dpi();
-    const forms::TBounds& b = description.Bounds;
+    const formdesc::TBounds& b = description.Bounds;
     EXPECT_EQ(outer.left, forms::ScaleForDpi(b.Left, dpi)) << description.Name;
     EXPECT_EQ(outer.top, forms::ScaleForDpi(b.Top, dpi)) << description.Name;
     EXPECT_EQ(outer.right - outer.left, forms::ScaleForDpi(b.Width, dpi)) << description.Name;
     EXPECT_EQ(outer.bottom - outer.top, forms::ScaleForDpi(b.Height, dpi)) << description.Name;
 }
 
-void ExpectShowingWhatIsDescribed(const forms::TForm& form, const forms::TComponentSpec& description) {
+void ExpectShowingWhatIsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description) {
     EXPECT_EQ(form.Caption(), description.Caption);
-    ForEachDescribedControl(form, description, [](const forms::TComponentSpec& spec, forms::TControl& control) {
-        if (Has(spec.Class->Properties, forms::TPropertyGroup::Caption)) {
-            EXPECT_EQ(control.Text(), spec.Caption) << spec.Name;
-        }
-        EXPECT_EQ(control.Enabled(), spec.Enabled) << spec.Name;
-        EXPECT_EQ((WindowStyle(control.Handle()) & WS_TABSTOP) != 0, spec.TabOrder >= 0) << spec.Name;
-        if (Has(spec.Class->Properties, forms::TPropertyGroup::ReadOnly)) {
-            EXPECT_EQ((WindowStyle(control.Handle()) & ES_READONLY) != 0, spec.ReadOnly) << spec.Name;
-        }
-    });
+    ForEachDescribedControl(
+        form, description, [](const formdesc::TComponentSettings& settings, forms::TControl& control) {
+            if (Has(settings.Class->Properties, formdesc::TPropertyGroup::Caption)) {
+                EXPECT_EQ(control.Text(), settings.Caption) << settings.Name;
+            }
+            EXPECT_EQ(control.Enabled(), settings.Enabled) << settings.Name;
+            EXPECT_EQ((WindowStyle(control.Handle()) & WS_TABSTOP) != 0, settings.TabOrder >= 0) << settings.Name;
+            if (Has(settings.Class->Properties, formdesc::TPropertyGroup::ReadOnly)) {
+                EXPECT_EQ((WindowStyle(control.Handle()) & ES_READONLY) != 0, settings.ReadOnly) << settings.Name;
+            }
+        });
     for (const auto& child : description.Children)
-        if (child.Class->Kind == forms::TClassKind::MainMenu) ExpectMenu(GetMenu(form.Handle()), child);
+        if (child.Class->Kind == formdesc::TClassKind::MainMenu) ExpectMenu(GetMenu(form.Handle()), child);
 }
 
 }  // namespace uitest

@@ -5,28 +5,28 @@
 
 #include <string_view>
 
-#include "formdesc/component_spec.h"
+#include "formdesc/component_settings.h"
 #include "forms/form.h"
 
 namespace uitest {
 
 // One of the program's form descriptions (an RCDATA resource such as UNIT1).
-forms::TComponentSpec ProgramForm(const wchar_t* resource);
+formdesc::TComponentSettings ProgramForm(const wchar_t* resource);
 
 // Each control of the description has a window of the right system class,
 // inside its parent, at its described place and with its font, scaled for
 // the window's DPI.
-void ExpectLaidOutAsDescribed(const forms::TForm& form, const forms::TComponentSpec& description);
+void ExpectLaidOutAsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description);
 
 // The window sits at its described place and size for its DPI.
-void ExpectWindowPlacedAsDescribed(const forms::TForm& form, const forms::TComponentSpec& description);
+void ExpectWindowPlacedAsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description);
 
 // The window shows the described captions, enabled states, tab stops and
 // menu bar.
-void ExpectShowingWhatIsDescribed(const forms::TForm& form, const forms::TComponentSpec& description);
+void ExpectShowingWhatIsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description);
 
 // Calls `visit` for each control of the description with its object.
-void ForEachDescribedControl(const forms::TForm& form, const forms::TComponentSpec& description,
-                             const std::function<void(const forms::TComponentSpec&, forms::TControl&)>& visit);
+void ForEachDescribedControl(const forms::TForm& form, const formdesc::TComponentSettings& description,
+                             const std::function<void(const formdesc::TComponentSettings&, forms::TControl&)>& visit);
 
 }  // namespace uitest

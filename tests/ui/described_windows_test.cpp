@@ -16,7 +16,7 @@ TEST_F(DescribedWindows, ShowTheirCaptionsStatesAndMenus) {
 class DpiLayout : public WindowTest {};
 
 TEST_F(DpiLayout, EachWindowAndControlSitsWhereItsDescriptionSays) {
-    const std::pair<const forms::TForm*, forms::TComponentSpec> windows[] = {
+    const std::pair<const forms::TForm*, formdesc::TComponentSettings> windows[] = {
         {Form1, MainDescription()},
         {aboutForm, AboutDescription()},
     };

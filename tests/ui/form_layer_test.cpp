@@ -62,7 +62,7 @@ TEST(FormBinding, NamesTheClassesFieldsAndHandlersItLacks) {
         try {
             TProbeForm form(c.text, ProbeBindings());
             ADD_FAILURE() << "no error for " << c.text;
-        } catch (const forms::TFormError& error) {
+        } catch (const formdesc::TFormError& error) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         }
     }

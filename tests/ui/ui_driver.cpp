@@ -102,7 +102,7 @@ void ChooseMenuItem(const forms::TForm& form, int id) {
     PostMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-forms::TBounds PlaceInParent(HWND hwnd) {
+formdesc::TBounds PlaceInParent(HWND hwnd) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);

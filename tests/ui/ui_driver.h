@@ -38,7 +38,7 @@ void ClickListRow(HWND list, int row);
 void ChooseMenuItem(const forms::TForm& form, int id);
 
 // The control's place and size within its parent's client area.
-forms::TBounds PlaceInParent(HWND hwnd);
+formdesc::TBounds PlaceInParent(HWND hwnd);
 
 std::string WindowText(HWND hwnd);
 

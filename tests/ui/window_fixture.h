@@ -30,6 +30,6 @@ protected:
     }
 
     // The windows' descriptions, as the program reads them.
-    static forms::TComponentSpec MainDescription() { return uitest::ProgramForm(L"UNIT1"); }
-    static forms::TComponentSpec AboutDescription() { return uitest::ProgramForm(L"UNIT2"); }
+    static formdesc::TComponentSettings MainDescription() { return uitest::ProgramForm(L"UNIT1"); }
+    static formdesc::TComponentSettings AboutDescription() { return uitest::ProgramForm(L"UNIT2"); }
 };

@@ -7,7 +7,7 @@
 
 #include "formdesc/form_description.h"
 
-namespace forms {
+namespace formdesc {
 
 struct TClassRules;
 
@@ -15,24 +15,24 @@ struct TClassRules;
 // platform's colours for those roles.
 enum class TSystemColor { WindowText, Window, BtnFace, BtnHighlight, MenuBar, AppWorkspace };
 
-struct TColorSpec {
+struct TColorSetting {
     enum class TKind { Inherit, Rgb, System, None };
     TKind Kind = TKind::Inherit;
     unsigned Rgb = 0;  // 0xRRGGBB
     TSystemColor System = TSystemColor::WindowText;
 };
 
-constexpr TColorSpec SystemColor(TSystemColor color) {
-    return {TColorSpec::TKind::System, 0, color};
+constexpr TColorSetting SystemColor(TSystemColor color) {
+    return {TColorSetting::TKind::System, 0, color};
 }
 
 // Font settings; unset parts come from the parent's font.
-struct TFontSpec {
+struct TFontSettings {
     std::string Name;  // empty: the parent's
     int Height = 0;    // character height in pixels at 96 DPI; 0: the parent's
     bool Bold = false;
     bool BoldSet = false;
-    TColorSpec Color;
+    TColorSetting Color;
 };
 
 struct TBounds {
@@ -42,13 +42,13 @@ struct TBounds {
 enum class TAlignment { Left, Center, Right };
 enum class TScrollBars { None, Horizontal, Vertical, Both };
 
-struct TEventSpec {
+struct TEventSetting {
     std::string Event;    // OnClick
     std::string Handler;  // the window class's method
     TSourcePos Pos;
 };
 
-struct TComponentSpec {
+struct TComponentSettings {
     const TClassRules* Class = nullptr;  // the rules it was read by
     std::string ClassName;               // as written: TForm1, TButton
     std::string Name;
@@ -56,8 +56,8 @@ struct TComponentSpec {
 
     TBounds Bounds;
     std::string Caption;
-    TFontSpec Font;
-    TColorSpec Color;
+    TFontSettings Font;
+    TColorSetting Color;
     int TabOrder = -1;  // -1: not in the tab order
     bool Enabled = true;
     bool ReadOnly = false;
@@ -68,8 +68,8 @@ struct TComponentSpec {
     std::string Glyph;  // resource name of a two-picture bitmap
     std::string Menu;   // forms: the name of their main menu
     TSourcePos MenuPos;
-    std::vector<TEventSpec> Events;
-    std::vector<TComponentSpec> Children;
+    std::vector<TEventSetting> Events;
+    std::vector<TComponentSettings> Children;
 };
 
-}  // namespace forms
+}  // namespace formdesc

@@ -8,7 +8,7 @@
 
 #include "formdesc/form_classes.h"
 
-using namespace forms;
+using namespace formdesc;
 
 namespace {
 
@@ -30,7 +30,7 @@ const TClassRules* FindTestClass(std::string_view name) {
     return nullptr;
 }
 
-TComponentSpec Read(std::string_view text) {
+TComponentSettings Read(std::string_view text) {
     return ReadFormDescription(text, "test.form", FindTestClass);
 }
 
@@ -75,19 +75,19 @@ TEST(FormDescriptions, ValuesOfEveryKindReachTheSettings) {
     EXPECT_TRUE(form.Font.Bold && form.Font.BoldSet);
     EXPECT_EQ(form.Menu, "Bar");
 
-    const TComponentSpec& memo = form.Children.at(0).Children.at(0);
+    const TComponentSettings& memo = form.Children.at(0).Children.at(0);
     EXPECT_EQ(memo.Class, FindTestClass("TField"));
     EXPECT_EQ(memo.Color.System, TSystemColor::AppWorkspace);
     EXPECT_EQ(memo.ScrollBars, TScrollBars::Both);
     EXPECT_TRUE(memo.ReadOnly);
     EXPECT_FALSE(memo.Enabled);
     EXPECT_EQ(memo.TabOrder, 3);
-    const TComponentSpec& note = form.Children.at(0).Children.at(1);
+    const TComponentSettings& note = form.Children.at(0).Children.at(1);
     EXPECT_EQ(note.Alignment, TAlignment::Center);
     EXPECT_EQ(note.Font.Color.Rgb, 0x000080u);
     EXPECT_TRUE(note.Font.Name.empty()) << "the parent's font otherwise";
 
-    const TComponentSpec& about = form.Children.at(1).Children.at(0).Children.at(0);
+    const TComponentSettings& about = form.Children.at(1).Children.at(0).Children.at(0);
     ASSERT_EQ(about.Events.size(), 1u);
     EXPECT_EQ(about.Events[0].Event, "OnClick");
     EXPECT_EQ(about.Events[0].Handler, "AboutClick");
