@@ -2,8 +2,7 @@
 // a form. Properties come in groups (form_classes.cpp says which properties a
 // group holds and how each is read); a class names the groups it accepts and
 // the kinds of object it may hold. Anything else is an error naming the file,
-// line and column. The program's own classes are listed by the form layer
-// (forms/component_classes.cpp), each beside its control.
+// line and column. The program's own classes are listed in program_classes.h.
 #pragma once
 
 #include <functional>

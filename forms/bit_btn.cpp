@@ -16,13 +16,7 @@ namespace {
 constexpr int kGlyphSize = 16;
 constexpr int kGlyphSpacing = 4;
 constexpr int kFocusInset = 4;
-
-using TGroup = formdesc::TPropertyGroup;
 }  // namespace
-
-constinit const TComponentClass kBitBtnClass = ControlClass<TBitBtn>(
-    "TBitBtn", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font | TGroup::Glyph | TGroup::Click,
-    formdesc::SystemColor(formdesc::TSystemColor::BtnFace));
 
 TBitBtn::TBitBtn(const TControlArgs& args) : TButton(args, {L"BUTTON", BS_OWNERDRAW, 0, true}) {
     if (!args.Settings.Glyph.empty())

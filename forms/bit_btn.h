@@ -23,6 +23,4 @@ private:
     HBITMAP glyph_ = nullptr;
 };
 
-extern const TComponentClass kBitBtnClass;
-
 }  // namespace forms

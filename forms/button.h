@@ -2,7 +2,6 @@
 #pragma once
 
 #include "forms/clickable.h"
-#include "forms/component_class.h"
 
 namespace forms {
 
@@ -19,7 +18,5 @@ protected:
     // An owner-drawn button reports a quick second click as a double click.
     bool IsClick(WORD code) const override { return code == BN_CLICKED || code == BN_DBLCLK; }
 };
-
-extern const TComponentClass kButtonClass;
 
 }  // namespace forms

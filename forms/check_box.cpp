@@ -3,13 +3,6 @@
 
 namespace forms {
 
-namespace {
-using TGroup = formdesc::TPropertyGroup;
-}  // namespace
-
-constinit const TComponentClass kCheckBoxClass = ControlClass<TCheckBox>(
-    "TCheckBox", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font | TGroup::Click);
-
 TCheckBox::TCheckBox(const TControlArgs& args) : TClickableControl(args) {
     CreateHandle(args, {L"BUTTON", BS_AUTOCHECKBOX, 0, true});
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "forms/clickable.h"
-#include "forms/component_class.h"
 
 namespace forms {
 
@@ -16,7 +15,5 @@ public:
 protected:
     bool IsClick(WORD code) const override { return code == BN_CLICKED; }
 };
-
-extern const TComponentClass kCheckBoxClass;
 
 }  // namespace forms

@@ -5,16 +5,10 @@ namespace forms {
 
 namespace {
 
-using TGroup = formdesc::TPropertyGroup;
-
 // The character that Ctrl+A types.
 constexpr WPARAM kCtrlA = 1;
 
 }  // namespace
-
-constinit const TComponentClass kEditClass =
-    ControlClass<TEdit>("TEdit", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color,
-                        formdesc::SystemColor(formdesc::TSystemColor::Window));
 
 TCustomEdit::TCustomEdit(const TControlArgs& args, DWORD style) : TControl(args) {
     CreateHandle(args, {L"EDIT", style, WS_EX_CLIENTEDGE});

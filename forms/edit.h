@@ -2,7 +2,6 @@
 // unlimited length and the keyboard habits users expect.
 #pragma once
 
-#include "forms/component_class.h"
 #include "forms/control.h"
 
 namespace forms {
@@ -22,7 +21,5 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(const TControlArgs& args);
 };
-
-extern const TComponentClass kEditClass;
 
 }  // namespace forms

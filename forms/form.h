@@ -60,10 +60,8 @@ protected:
 
     // Reads the description (an RCDATA resource named `resource`, or text
     // from a test) and builds the window; throws formdesc::TFormError naming `file`.
-    void LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
-                          const TBindingTable& bindings, HWND owner);
-    void LoadFromText(std::string_view text, std::string_view file, std::string_view className,
-                      const TBindingTable& bindings, HWND owner);
+    void LoadFromResource(const wchar_t* resource, std::string_view file, const TBindingTable& bindings, HWND owner);
+    void LoadFromText(std::string_view text, std::string_view file, const TBindingTable& bindings, HWND owner);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -72,8 +70,7 @@ private:
     HBRUSH BrushFor(const formdesc::TColorSetting& color) override { return paint_.Brush(color); }
 
     // Builds the window from its read description.
-    void Load(formdesc::TComponentSettings settings, std::string_view file, std::string_view className,
-              const TBindingTable& bindings, HWND owner);
+    void Load(formdesc::TComponentSettings settings, std::string_view file, const TBindingTable& bindings, HWND owner);
     void HandleCommand(WPARAM wParam, LPARAM lParam);
     // Gives the keyboard focus to the control that last had it, or else to
     // the first control in the tab order, as a dialog does when activated.
@@ -81,7 +78,9 @@ private:
     void BuildMenuBar();
     void CreateControls(const formdesc::TComponentSettings& settings, HWND parent, const TControlStyle& parentStyle,
                         TControl* parentControl, std::string_view file);
-    void Bind(const TBindingTable& bindings, std::string_view file);
+    void BindFields(const TBindingTable& bindings, std::string_view file);
+    void BindHandlers(const formdesc::TComponentSettings& settings, const TBindingTable& bindings,
+                      std::string_view file);
     void Register(TComponent& component);
 
     UINT dpi_ = 96;

@@ -1,8 +1,9 @@
 // Forms: building a window from its description, and binding it to its class.
 #include <algorithm>
 
+#include "formdesc/program_classes.h"
 #include "forms/clickable.h"
-#include "forms/component_class.h"
+#include "forms/control_factories.h"
 #include "forms/dpi.h"
 #include "forms/form.h"
 #include "forms/main_menu.h"
@@ -82,28 +83,24 @@ std::string_view ResourceText(const wchar_t* name) {
 formdesc::TComponentSettings ReadFormResource(const wchar_t* resource, std::string_view file) {
     const std::string_view text = ResourceText(resource);
     if (text.empty()) throw formdesc::TFormError(file, {}, "the form description is missing from the program");
-    return ReadForm(text, file);
+    return formdesc::ReadForm(text, file);
 }
 
-void TForm::LoadFromResource(const wchar_t* resource, std::string_view file, std::string_view className,
-                             const TBindingTable& bindings, HWND owner) {
-    Load(ReadFormResource(resource, file), file, className, bindings, owner);
+void TForm::LoadFromResource(const wchar_t* resource, std::string_view file, const TBindingTable& bindings,
+                             HWND owner) {
+    Load(ReadFormResource(resource, file), file, bindings, owner);
 }
 
-void TForm::LoadFromText(std::string_view text, std::string_view file, std::string_view className,
-                         const TBindingTable& bindings, HWND owner) {
-    Load(ReadForm(text, file), file, className, bindings, owner);
+void TForm::LoadFromText(std::string_view text, std::string_view file, const TBindingTable& bindings, HWND owner) {
+    Load(formdesc::ReadForm(text, file), file, bindings, owner);
 }
 
-void TForm::Load(formdesc::TComponentSettings settings, std::string_view file, std::string_view className,
-                 const TBindingTable& bindings, HWND owner) {
+void TForm::Load(formdesc::TComponentSettings settings, std::string_view file, const TBindingTable& bindings,
+                 HWND owner) {
     settings_ = std::move(settings);
-    if (settings_.ClassName != className)
-        throw formdesc::TFormError(
-            file, settings_.Pos,
-            "the form is of class " + settings_.ClassName + ", expected " + std::string(className));
-    if (settings_.Name != Name())
-        throw formdesc::TFormError(file, settings_.Pos, "the form is named " + settings_.Name + ", expected " + Name());
+    // Every name is checked before anything is made: a faulty description
+    // leaves no half-built window behind.
+    formdesc::CheckNames(settings_, bindings.Names, file);
     style_ = ChildStyle(settings_, {}, RootStyle());
 
     RegisterWindowClass();
@@ -122,7 +119,8 @@ void TForm::Load(formdesc::TComponentSettings settings, std::string_view file, s
     // the controls are made for the one it has.
     if (const UINT actual = DpiOfWindow(hwnd); actual != dpi_) ApplyDpi(actual);
     CreateControls(settings_, hwnd, style_, nullptr, file);
-    Bind(bindings, file);
+    BindFields(bindings, file);
+    BindHandlers(settings_, bindings, file);
 }
 
 void TForm::BuildMenuBar() {
@@ -145,12 +143,10 @@ void TForm::CreateControls(const formdesc::TComponentSettings& settings, HWND pa
     });
 
     for (const formdesc::TComponentSettings* child : ordered) {
-        // The reader found the class's entry already: an unknown class does not get here.
-        const TComponentClass* entry = FindComponentClass(child->ClassName);
-        if (!entry || !entry->Create)
-            throw formdesc::TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
-        const TControlStyle style = ChildStyle(*child, entry->Background, parentStyle);
-        std::unique_ptr<TControl> control = entry->Create({*this, *child, style, parent, nextId_++, dpi_});
+        const TControlFactory* factory = FindControlFactory(*child->Class);
+        if (!factory) throw formdesc::TFormError(file, child->Pos, child->ClassName + " cannot be created in a window");
+        const TControlStyle style = ChildStyle(*child, factory->Background, parentStyle);
+        std::unique_ptr<TControl> control = factory->Create({*this, *child, style, parent, nextId_++, dpi_});
         Register(*control);
         TControl& created = *control;
         if (parentControl)
@@ -165,42 +161,31 @@ void TForm::Register(TComponent& component) {
     byName_[component.Name()] = &component;
 }
 
-void TForm::Bind(const TBindingTable& bindings, std::string_view file) {
-    std::map<std::string_view, const formdesc::TComponentSettings*> specs;
-    std::function<void(const formdesc::TComponentSettings&)> collect =
-        [&](const formdesc::TComponentSettings& settings) {
-            specs[settings.Name] = &settings;
-            for (const auto& child : settings.Children) collect(child);
-        };
-    collect(settings_);
-
-    for (const auto& [name, settings] : specs) {
-        if (settings == &settings_) continue;
-        const auto field = std::find_if(bindings.Fields.begin(), bindings.Fields.end(),
-                                        [&](const TFieldBinding& f) { return f.Name == name; });
-        if (field == bindings.Fields.end())
-            throw formdesc::TFormError(file, settings->Pos, "the window class has no field named " + std::string(name));
-        if (!field->Bind(*this, *FindComponent(name)))
-            throw formdesc::TFormError(file, settings->Pos,
-                                       "the field " + std::string(name) + " is not of class " + settings->ClassName);
-    }
-    for (const auto& field : bindings.Fields) {
-        if (!specs.count(field.Name))
+// The names were checked against the description: each field has an object
+// of its class. What remains to fail is a control class made as another type
+// than its fields are declared with.
+void TForm::BindFields(const TBindingTable& bindings, std::string_view file) {
+    for (const TFieldBinding& field : bindings.Fields) {
+        TComponent* component = FindComponent(field.Name);
+        if (!component || !field.Bind(*this, *component))
             throw formdesc::TFormError(file, settings_.Pos,
-                                       "the form has no object for the field " + std::string(field.Name));
+                                       "the field " + std::string(field.Name) + " cannot hold the object of that name");
     }
-    for (const auto& [name, settings] : specs) {
-        for (const auto& event : settings->Events) {
-            const auto handler = std::find_if(bindings.Handlers.begin(), bindings.Handlers.end(),
-                                              [&](const THandlerBinding& h) { return h.Name == event.Handler; });
-            if (handler == bindings.Handlers.end())
-                throw formdesc::TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
-            auto* clickable = dynamic_cast<TClickable*>(FindComponent(name));
-            if (event.Event != "OnClick" || !clickable)
-                throw formdesc::TFormError(file, event.Pos, settings->ClassName + " has no event " + event.Event);
-            clickable->SetOnClick([this, call = handler->Call] { call(*this); });
-        }
+}
+
+void TForm::BindHandlers(const formdesc::TComponentSettings& settings, const TBindingTable& bindings,
+                         std::string_view file) {
+    for (const formdesc::TEventSetting& event : settings.Events) {
+        const auto handler = std::find_if(bindings.Handlers.begin(), bindings.Handlers.end(),
+                                          [&](const THandlerBinding& h) { return h.Name == event.Handler; });
+        if (handler == bindings.Handlers.end())
+            throw formdesc::TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
+        auto* clickable = dynamic_cast<TClickable*>(FindComponent(settings.Name));
+        if (event.Event != "OnClick" || !clickable)
+            throw formdesc::TFormError(file, event.Pos, settings.ClassName + " has no event " + event.Event);
+        clickable->SetOnClick([this, call = handler->Call] { call(*this); });
     }
+    for (const auto& child : settings.Children) BindHandlers(child, bindings, file);
 }
 
 }  // namespace forms

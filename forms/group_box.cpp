@@ -3,13 +3,6 @@
 
 namespace forms {
 
-namespace {
-using TGroup = formdesc::TPropertyGroup;
-}  // namespace
-
-constinit const TComponentClass kGroupBoxClass = ControlClass<TGroupBox>(
-    "TGroupBox", TGroup::Placed | TGroup::Control | TGroup::Caption | TGroup::Font, {}, formdesc::TClassKind::Control);
-
 TGroupBox::TGroupBox(const TControlArgs& args) : TControl(args) {
     // WS_EX_CONTROLPARENT lets Tab move into and out of the box.
     CreateHandle(args, {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, true});

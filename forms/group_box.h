@@ -2,7 +2,6 @@
 // placed within it, and their notifications pass through it to the form.
 #pragma once
 
-#include "forms/component_class.h"
 #include "forms/control.h"
 
 namespace forms {
@@ -14,7 +13,5 @@ public:
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
-
-extern const TComponentClass kGroupBoxClass;
 
 }  // namespace forms

@@ -5,8 +5,6 @@ namespace forms {
 
 namespace {
 
-using TGroup = formdesc::TPropertyGroup;
-
 DWORD LabelStyle(const formdesc::TComponentSettings& settings) {
     switch (settings.Alignment) {
         case formdesc::TAlignment::Center:
@@ -20,9 +18,6 @@ DWORD LabelStyle(const formdesc::TComponentSettings& settings) {
 }
 
 }  // namespace
-
-constinit const TComponentClass kLabelClass =
-    ControlClass<TLabel>("TLabel", TGroup::Placed | TGroup::Caption | TGroup::Font | TGroup::Text);
 
 TLabel::TLabel(const TControlArgs& args) : TControl(args) {
     CreateHandle(args, {L"STATIC", LabelStyle(args.Settings) | SS_NOPREFIX, 0, true});

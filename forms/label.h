@@ -2,7 +2,6 @@
 // colour, aligned and wrapped as the description says.
 #pragma once
 
-#include "forms/component_class.h"
 #include "forms/control.h"
 
 namespace forms {
@@ -11,7 +10,5 @@ class TLabel : public TControl {
 public:
     explicit TLabel(const TControlArgs& args);
 };
-
-extern const TComponentClass kLabelClass;
 
 }  // namespace forms

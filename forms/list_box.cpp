@@ -8,14 +8,6 @@
 
 namespace forms {
 
-namespace {
-using TGroup = formdesc::TPropertyGroup;
-}  // namespace
-
-constinit const TComponentClass kListBoxClass = ControlClass<TListBox>(
-    "TListBox", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color | TGroup::ItemHeight | TGroup::Click,
-    formdesc::SystemColor(formdesc::TSystemColor::Window));
-
 TListBox::TListBox(const TControlArgs& args) : TClickableControl(args) {
     CreateHandle(args, {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL, WS_EX_CLIENTEDGE});
 }

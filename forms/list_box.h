@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "forms/clickable.h"
-#include "forms/component_class.h"
 
 namespace forms {
 
@@ -40,7 +39,5 @@ private:
     // The rows; none when they must be read from the window again.
     mutable std::optional<std::vector<std::string>> rows_{std::in_place};
 };
-
-extern const TComponentClass kListBoxClass;
 
 }  // namespace forms

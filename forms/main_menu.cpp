@@ -5,16 +5,6 @@
 
 namespace forms {
 
-namespace {
-using TGroup = formdesc::TPropertyGroup;
-}  // namespace
-
-constinit const TComponentClass kMainMenuClass =
-    MenuClass({"TMainMenu", formdesc::TClassKind::MainMenu, TGroup::None, formdesc::TClassKind::MenuItem});
-constinit const TComponentClass kMenuItemClass =
-    MenuClass({"TMenuItem", formdesc::TClassKind::MenuItem, TGroup::Caption | TGroup::Control | TGroup::Click,
-               formdesc::TClassKind::MenuItem});
-
 TMenuItem::TMenuItem(const formdesc::TComponentSettings& settings, int& nextId)
     : TComponent(settings.Name), caption_(settings.Caption), enabled_(settings.Enabled), id_(nextId++) {
     for (const auto& child : settings.Children) items_.push_back(std::make_unique<TMenuItem>(child, nextId));

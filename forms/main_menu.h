@@ -9,7 +9,6 @@
 #include "formdesc/component_settings.h"
 #include "forms/clickable.h"
 #include "forms/component.h"
-#include "forms/component_class.h"
 
 namespace forms {
 
@@ -43,8 +42,5 @@ private:
     HMENU menu_ = nullptr;
     std::vector<std::unique_ptr<TMenuItem>> items_;
 };
-
-extern const TComponentClass kMainMenuClass;
-extern const TComponentClass kMenuItemClass;
 
 }  // namespace forms

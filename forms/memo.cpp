@@ -5,8 +5,6 @@ namespace forms {
 
 namespace {
 
-using TGroup = formdesc::TPropertyGroup;
-
 DWORD ScrollBarStyle(formdesc::TScrollBars bars) {
     const bool horizontal = bars == formdesc::TScrollBars::Horizontal || bars == formdesc::TScrollBars::Both;
     const bool vertical = bars == formdesc::TScrollBars::Vertical || bars == formdesc::TScrollBars::Both;
@@ -19,10 +17,6 @@ DWORD MemoStyle(const formdesc::TComponentSettings& settings) {
 }
 
 }  // namespace
-
-constinit const TComponentClass kMemoClass = ControlClass<TMemo>(
-    "TMemo", TGroup::Placed | TGroup::Control | TGroup::Font | TGroup::Color | TGroup::ScrollBars | TGroup::ReadOnly,
-    formdesc::SystemColor(formdesc::TSystemColor::Window));
 
 TMemo::TMemo(const TControlArgs& args) : TCustomEdit(args, MemoStyle(args.Settings)) {}
 

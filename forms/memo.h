@@ -13,6 +13,4 @@ public:
     void SetText(std::string_view text) override;
 };
 
-extern const TComponentClass kMemoClass;
-
 }  // namespace forms

@@ -25,52 +25,17 @@ constexpr std::string_view kCaptionEndRoom = "\u00A0\u00A0";
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(HWND owner) : TForm("Form1") {
-    LoadFromResource(L"UNIT1", "Unit1.form", "TForm1", Bindings(), owner);
+TForm1::TForm1(HWND owner) : TForm(std::string(kUnit1Names.FormName)) {
+    LoadFromResource(L"UNIT1", "Unit1.form", Bindings(), owner);
     totalDescrCaption_ = BoxTotalDescr->Text();
 }
 
 const forms::TBindingTable& TForm1::Bindings() {
-    static const forms::TBindingTable table = {
-        {
-            BindField("BoxVariables", &TForm1::BoxVariables),
-            BindField("BoxVariableAdd", &TForm1::BoxVariableAdd),
-            BindField("EditVariableName", &TForm1::EditVariableName),
-            BindField("Label1", &TForm1::Label1),
-            BindField("VariableAddButton", &TForm1::VariableAddButton),
-            BindField("EditVariableValue", &TForm1::EditVariableValue),
-            BindField("BoxVariableList", &TForm1::BoxVariableList),
-            BindField("ListBoxVariableList", &TForm1::ListBoxVariableList),
-            BindField("DelVarBtn", &TForm1::DelVarBtn),
-            BindField("ClrVarBtn", &TForm1::ClrVarBtn),
-            BindField("BoxDescriptionCreation", &TForm1::BoxDescriptionCreation),
-            BindField("BoxDescriptionWindow", &TForm1::BoxDescriptionWindow),
-            BindField("DescriptionText", &TForm1::DescriptionText),
-            BindField("BoxDescriptionOptions", &TForm1::BoxDescriptionOptions),
-            BindField("ChkBoxReplaceToN", &TForm1::ChkBoxReplaceToN),
-            BindField("ChkBoxExtendDescr", &TForm1::ChkBoxExtendDescr),
-            BindField("ChkBoxCopyToBuffer", &TForm1::ChkBoxCopyToBuffer),
-            BindField("BoxDescriptionGeneration", &TForm1::BoxDescriptionGeneration),
-            BindField("GenerateDescrBtn", &TForm1::GenerateDescrBtn),
-            BindField("BtnResetAll", &TForm1::BtnResetAll),
-            BindField("BoxTotalDescr", &TForm1::BoxTotalDescr),
-            BindField("DescrMemo", &TForm1::DescrMemo),
-            BindField("MainMenu1", &TForm1::MainMenu1),
-            BindField("A1", &TForm1::A1),
-            BindField("f2", &TForm1::f2),
-            BindField("N1", &TForm1::N1),
-            BindField("N2", &TForm1::N2),
-        },
-        {
-            BindHandler("VariableAddButtonClick", &TForm1::VariableAddButtonClick),
-            BindHandler("ListBoxVariableListClick", &TForm1::ListBoxVariableListClick),
-            BindHandler("DelVarBtnClick", &TForm1::DelVarBtnClick),
-            BindHandler("ClrVarBtnClick", &TForm1::ClrVarBtnClick),
-            BindHandler("GenerateDescrBtnClick", &TForm1::GenerateDescrBtnClick),
-            BindHandler("BtnResetAllClick", &TForm1::BtnResetAllClick),
-            BindHandler("N2Click", &TForm1::N2Click),
-        },
-    };
+#define BIND_FIELD(Class, Name) BindField(#Name, &TForm1::Name),
+#define BIND_HANDLER(Name) BindHandler(#Name, &TForm1::Name),
+    static const forms::TBindingTable table = {kUnit1Names, {UNIT1_FIELDS(BIND_FIELD)}, {UNIT1_HANDLERS(BIND_HANDLER)}};
+#undef BIND_FIELD
+#undef BIND_HANDLER
     return table;
 }
 

@@ -12,46 +12,15 @@
 #include "forms/list_box.h"
 #include "forms/main_menu.h"
 #include "forms/memo.h"
+#include "ui/Unit1_members.h"
 
 class TForm1 : public forms::TForm {
 public:
     explicit TForm1(HWND owner);
 
-    forms::TGroupBox* BoxVariables = nullptr;
-    forms::TGroupBox* BoxVariableAdd = nullptr;
-    forms::TEdit* EditVariableName = nullptr;
-    forms::TLabel* Label1 = nullptr;
-    forms::TBitBtn* VariableAddButton = nullptr;
-    forms::TEdit* EditVariableValue = nullptr;
-    forms::TGroupBox* BoxVariableList = nullptr;
-    forms::TListBox* ListBoxVariableList = nullptr;
-    forms::TBitBtn* DelVarBtn = nullptr;
-    forms::TBitBtn* ClrVarBtn = nullptr;
-    forms::TGroupBox* BoxDescriptionCreation = nullptr;
-    forms::TGroupBox* BoxDescriptionWindow = nullptr;
-    forms::TMemo* DescriptionText = nullptr;
-    forms::TGroupBox* BoxDescriptionOptions = nullptr;
-    forms::TCheckBox* ChkBoxReplaceToN = nullptr;
-    forms::TCheckBox* ChkBoxExtendDescr = nullptr;
-    forms::TCheckBox* ChkBoxCopyToBuffer = nullptr;
-    forms::TGroupBox* BoxDescriptionGeneration = nullptr;
-    forms::TBitBtn* GenerateDescrBtn = nullptr;
-    forms::TBitBtn* BtnResetAll = nullptr;
-    forms::TGroupBox* BoxTotalDescr = nullptr;
-    forms::TMemo* DescrMemo = nullptr;
-    forms::TMainMenu* MainMenu1 = nullptr;
-    forms::TMenuItem* A1 = nullptr;
-    forms::TMenuItem* f2 = nullptr;
-    forms::TMenuItem* N1 = nullptr;
-    forms::TMenuItem* N2 = nullptr;
-
-    void VariableAddButtonClick();
-    void ListBoxVariableListClick();
-    void DelVarBtnClick();
-    void ClrVarBtnClick();
-    void GenerateDescrBtnClick();
-    void BtnResetAllClick();
-    void N2Click();
+    // The controls, menu items and handlers Unit1.form names (Unit1_members.h).
+    UNIT1_FIELDS(LORVANE_DECLARE_FIELD)
+    UNIT1_HANDLERS(LORVANE_DECLARE_HANDLER)
 
     static const forms::TBindingTable& Bindings();
 

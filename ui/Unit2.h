@@ -5,23 +5,15 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "ui/Unit2_members.h"
 
 class TaboutForm : public forms::TForm {
 public:
     explicit TaboutForm(HWND owner);
 
-    forms::TLabel* Label1 = nullptr;
-    forms::TLabel* Label2 = nullptr;
-    forms::TLabel* Label3 = nullptr;
-    forms::TLabel* Label4 = nullptr;
-    forms::TLabel* Label5 = nullptr;
-    forms::TLabel* Label6 = nullptr;
-    forms::TLabel* Label7 = nullptr;
-    forms::TLabel* Label8 = nullptr;
-    forms::TLabel* Label9 = nullptr;
-    forms::TButton* Button1 = nullptr;
-
-    void Button1Click();
+    // The controls and handler Unit2.form names (Unit2_members.h).
+    UNIT2_FIELDS(LORVANE_DECLARE_FIELD)
+    UNIT2_HANDLERS(LORVANE_DECLARE_HANDLER)
 
     static const forms::TBindingTable& Bindings();
 };

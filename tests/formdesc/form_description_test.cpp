@@ -1,7 +1,7 @@
 // Reading form descriptions against the rules of their classes: values of
 // every kind reach the typed settings, and each kind of fault is reported at
 // its file, line and column. The classes here are made up for the test; the
-// program's own forms are read with its own classes by the window tests.
+// program's own forms are read with its own classes in program_forms_test.cpp.
 #include <gtest/gtest.h>
 
 #include <array>

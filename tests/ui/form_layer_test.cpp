@@ -1,8 +1,10 @@
-// The form layer on its own: classes it does not know, binding a description
-// to a window class, handlers that fail, and text at the window-system edge.
+// The form layer on its own: faulty descriptions, the factories of the
+// control classes, handlers that fail, and text at the window-system edge.
 #include <stdexcept>
 
+#include "formdesc/program_classes.h"
 #include "forms/application.h"
+#include "forms/control_factories.h"
 #include "forms/form_bindings.h"
 #include "forms/win_text.h"
 #include "ui_driver.h"
@@ -15,7 +17,7 @@ namespace {
 class TProbeForm : public forms::TForm {
 public:
     TProbeForm(std::string_view text, const forms::TBindingTable& bindings) : TForm("Probe") {
-        LoadFromText(text, "probe.form", "TProbe", bindings, nullptr);
+        LoadFromText(text, "probe.form", bindings, nullptr);
     }
     forms::TButton* Go = nullptr;
     forms::TEdit* Field = nullptr;
@@ -26,24 +28,44 @@ public:
     }
 };
 
+constexpr formdesc::TFieldName kProbeFields[] = {{"Go", "TButton"}, {"Field", "TEdit"}};
+constexpr std::string_view kProbeHandlers[] = {"GoClick"};
+
 const forms::TBindingTable& ProbeBindings() {
     static const forms::TBindingTable table = {
+        {"Probe", "TProbe", kProbeFields, kProbeHandlers},
         {forms::BindField("Go", &TProbeForm::Go), forms::BindField("Field", &TProbeForm::Field)},
         {forms::BindHandler("GoClick", &TProbeForm::GoClick)},
     };
     return table;
 }
 
-std::string Probe(std::string_view extra, std::string_view goClass = "TButton", std::string_view handler = "GoClick") {
+std::string Probe(std::string_view extra, std::string_view handler = "GoClick") {
     return "object Probe: TProbe\n"
-           "  object Go: " +
-           std::string(goClass) + "\n    Bounds = 0, 0, 50, 20\n    OnClick = " + std::string(handler) +
-           "\n  end\n  object Field: TEdit\n  end\n" + std::string(extra) + "end\n";
+           "  object Go: TButton\n    Bounds = 0, 0, 50, 20\n    OnClick = " +
+           std::string(handler) + "\n  end\n  object Field: TEdit\n  end\n" + std::string(extra) + "end\n";
+}
+
+// The program's windows of the form layer's window class.
+int FormWindowCount() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM counted) {
+            wchar_t name[32] = {};
+            GetClassNameW(hwnd, name, static_cast<int>(std::size(name)));
+            if (lstrcmpW(name, L"LorvaneForm") == 0) ++*reinterpret_cast<int*>(counted);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 }  // namespace
 
-TEST(FormBinding, NamesTheClassesFieldsAndHandlersItLacks) {
+// Every kind of fault is the form reader's to find (tests/formdesc); the
+// window reports what it finds and makes nothing of a faulty description.
+TEST(FormBinding, AFaultyDescriptionMakesNoWindow) {
     struct Case {
         std::string text;
         const char* says;
@@ -51,13 +73,10 @@ TEST(FormBinding, NamesTheClassesFieldsAndHandlersItLacks) {
     const Case cases[] = {
         {Probe("  object Knob: TSlider\n  end\n"), "probe.form:8:3: unknown class TSlider"},
         {Probe("  object Extra: TLabel\n  end\n"), "probe.form:8:3: the window class has no field named Extra"},
-        {Probe("", "TButton", "Missing"), "probe.form:4:15: the window class has no handler named Missing"},
-        {Probe("", "TLabel"), "probe.form:4:5: unknown property OnClick of TLabel"},
-        {Probe("", "TCheckBox"), "probe.form:2:3: the field Go is not of class TCheckBox"},
-        {"object Probe: TProbe\n  object Go: TButton\n  end\nend\n", "the form has no object for the field Field"},
-        {"object Other: TProbe\nend\n", "probe.form:1:1: the form is named Other"},
+        {Probe("", "Missing"), "probe.form:4:15: the window class has no handler named Missing"},
     };
     forms::Application().SetTitle("Lorvane");
+    const int windowsBefore = FormWindowCount();
     for (const auto& c : cases) {
         try {
             TProbeForm form(c.text, ProbeBindings());
@@ -65,6 +84,19 @@ TEST(FormBinding, NamesTheClassesFieldsAndHandlersItLacks) {
         } catch (const formdesc::TFormError& error) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         }
+        EXPECT_EQ(FormWindowCount(), windowsBefore) << c.says;
+    }
+}
+
+// The form reader's classes and the window's factories are two tables; a
+// control class without a factory would fail only when a form names it.
+TEST(FormBinding, EveryControlClassHasAFactory) {
+    for (const formdesc::TClassRules* rules : formdesc::ProgramClasses()) {
+        const forms::TControlFactory* factory = forms::FindControlFactory(*rules);
+        if (rules->Kind == formdesc::TClassKind::Control)
+            EXPECT_NE(factory, nullptr) << rules->Name;
+        else
+            EXPECT_EQ(factory, nullptr) << rules->Name << " is built by the form";
     }
 }
 
