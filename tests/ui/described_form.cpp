@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "formdesc/form_classes.h"
-#include "forms/dpi.h"
 #include "forms/win_text.h"
 #include "ui_driver.h"
 
@@ -31,6 +30,15 @@ const TSystemControl kSystemControls[] = {
     {"TButton", L"Button", BS_TYPEMASK, BS_PUSHBUTTON},
 };
 
+// A length written at 96 DPI as it must show at `dpi`: rounded to the nearest
+// pixel, halves away from zero, as Windows programs scale. Written out here,
+// not taken from the form layer, so that a fault in its scaling shows.
+int Scaled(int value, UINT dpi) {
+    const long long product = static_cast<long long>(value < 0 ? -value : value) * dpi;
+    const int magnitude = static_cast<int>((product + 48) / 96);
+    return value < 0 ? -magnitude : magnitude;
+}
+
 LONG WindowStyle(HWND hwnd) {
     return GetWindowLongW(hwnd, GWL_STYLE);
 }
@@ -49,19 +57,19 @@ void ExpectSystemControl(const formdesc::TComponentSettings& settings, HWND hwnd
 void ExpectPlaced(const formdesc::TComponentSettings& settings, HWND hwnd, UINT dpi) {
     const auto place = PlaceInParent(hwnd);
     const formdesc::TBounds& b = settings.Bounds;
-    EXPECT_EQ(place.Left, forms::ScaleForDpi(b.Left, dpi)) << settings.Name << " at " << dpi << " DPI";
-    EXPECT_EQ(place.Top, forms::ScaleForDpi(b.Top, dpi)) << settings.Name << " at " << dpi << " DPI";
-    EXPECT_EQ(place.Width, forms::ScaleForDpi(b.Width, dpi)) << settings.Name << " at " << dpi << " DPI";
-    EXPECT_EQ(place.Height, forms::ScaleForDpi(b.Height, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Left, Scaled(b.Left, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Top, Scaled(b.Top, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Width, Scaled(b.Width, dpi)) << settings.Name << " at " << dpi << " DPI";
+    EXPECT_EQ(place.Height, Scaled(b.Height, dpi)) << settings.Name << " at " << dpi << " DPI";
 }
 
 void ExpectFont(const formdesc::TComponentSettings& settings, const forms::TControl& control, UINT dpi) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -forms::ScaleForDpi(control.Style().Font.Height, dpi)) << settings.Name;
+    EXPECT_EQ(font.lfHeight, -Scaled(control.Style().Font.Height, dpi)) << settings.Name;
     if (settings.ItemHeight > 0) {
         const auto rowHeight = SendMessageW(control.Handle(), LB_GETITEMHEIGHT, 0, 0);
-        EXPECT_EQ(rowHeight, forms::ScaleForDpi(settings.ItemHeight, dpi)) << settings.Name << "'s rows";
+        EXPECT_EQ(rowHeight, Scaled(settings.ItemHeight, dpi)) << settings.Name << "'s rows";
     }
 }
 
@@ -122,10 +130,10 @@ void ExpectWindowPlacedAsDescribed(const forms::TForm& form, const formdesc::TCo
     GetWindowRect(form.Handle(), &outer);
     const UINT dpi = form.Dpi();
     const formdesc::TBounds& b = description.Bounds;
-    EXPECT_EQ(outer.left, forms::ScaleForDpi(b.Left, dpi)) << description.Name;
-    EXPECT_EQ(outer.top, forms::ScaleForDpi(b.Top, dpi)) << description.Name;
-    EXPECT_EQ(outer.right - outer.left, forms::ScaleForDpi(b.Width, dpi)) << description.Name;
-    EXPECT_EQ(outer.bottom - outer.top, forms::ScaleForDpi(b.Height, dpi)) << description.Name;
+    EXPECT_EQ(outer.left, Scaled(b.Left, dpi)) << description.Name;
+    EXPECT_EQ(outer.top, Scaled(b.Top, dpi)) << description.Name;
+    EXPECT_EQ(outer.right - outer.left, Scaled(b.Width, dpi)) << description.Name;
+    EXPECT_EQ(outer.bottom - outer.top, Scaled(b.Height, dpi)) << description.Name;
 }
 
 void ExpectShowingWhatIsDescribed(const forms::TForm& form, const formdesc::TComponentSettings& description) {

@@ -1,6 +1,7 @@
 // Checks a window against the description it was built from, read as the
 // program reads it (its own resources, its own classes), so that the tests
-// repeat none of the form files' numbers and captions.
+// repeat none of the form files' numbers and captions. Places, sizes and font
+// heights are scaled for the DPI by the tests' own rule, not the form layer's.
 #pragma once
 
 #include <string_view>

@@ -102,11 +102,15 @@ void ChooseMenuItem(const forms::TForm& form, int id) {
     PostMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-formdesc::TBounds PlaceInParent(HWND hwnd) {
+formdesc::TBounds PlaceIn(HWND hwnd, HWND container) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
-    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+    MapWindowPoints(nullptr, container, reinterpret_cast<POINT*>(&rect), 2);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+formdesc::TBounds PlaceInParent(HWND hwnd) {
+    return PlaceIn(hwnd, GetParent(hwnd));
 }
 
 std::string WindowText(HWND hwnd) {

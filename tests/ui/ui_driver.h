@@ -37,7 +37,9 @@ void TypeText(HWND target, const std::wstring& text);
 void ClickListRow(HWND list, int row);
 void ChooseMenuItem(const forms::TForm& form, int id);
 
-// The control's place and size within its parent's client area.
+// The control's place and size within the client area of `container`, or of
+// its parent.
+formdesc::TBounds PlaceIn(HWND hwnd, HWND container);
 formdesc::TBounds PlaceInParent(HWND hwnd);
 
 std::string WindowText(HWND hwnd);

@@ -5,7 +5,6 @@
 
 #include "described_form.h"
 #include "forms/application.h"
-#include "forms/dpi.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui_driver.h"
