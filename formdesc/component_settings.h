@@ -16,7 +16,7 @@ struct TClassRules;
 enum class TSystemColor { WindowText, Window, BtnFace, BtnHighlight, MenuBar, AppWorkspace };
 
 struct TColorSetting {
-    enum class TKind { Inherit, Rgb, System, None };
+    enum class TKind { Inherit, Rgb, System };
     TKind Kind = TKind::Inherit;
     unsigned Rgb = 0;  // 0xRRGGBB
     TSystemColor System = TSystemColor::WindowText;

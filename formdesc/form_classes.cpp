@@ -58,10 +58,6 @@ TColorSetting ColorValue(const TFormValue& v) {
         color.Rgb = static_cast<unsigned>(v.Number);
         return color;
     }
-    if (v.Kind == TFormValue::TKind::Name && v.Text == "None") {
-        color.Kind = TColorSetting::TKind::None;
-        return color;
-    }
     color.Kind = TColorSetting::TKind::System;
     color.System = OneOf<TSystemColor>(v, {{"WindowText", TSystemColor::WindowText},
                                            {"Window", TSystemColor::Window},

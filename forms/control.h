@@ -1,8 +1,8 @@
 // The base of the window-backed controls. A control owns its window, knows
 // its place at 96 DPI, and owns its text: control code speaks UTF-8 only.
-// Its parent reflects WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR* and WM_DRAWITEM
-// back to it, and the control answers the colour questions itself and turns
-// the rest into events with meaning.
+// Its parent reflects WM_COMMAND, WM_CTLCOLOR* and WM_DRAWITEM back to it,
+// and the control answers the colour questions itself and turns the rest into
+// events with meaning.
 #pragma once
 
 #include <windows.h>

@@ -37,7 +37,6 @@ LRESULT TCustomEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TControl::HandleMessage(message, wParam, lParam);
 }
 
-TEdit::TEdit(const TControlArgs& args)
-    : TCustomEdit(args, ES_AUTOHSCROLL | (args.Settings.ReadOnly ? ES_READONLY : 0)) {}
+TEdit::TEdit(const TControlArgs& args) : TCustomEdit(args, ES_AUTOHSCROLL) {}
 
 }  // namespace forms

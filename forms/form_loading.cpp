@@ -51,10 +51,7 @@ TControlStyle ChildStyle(const formdesc::TComponentSettings& settings, const for
     if (!settings.Font.Name.empty()) style.Font.Name = settings.Font.Name;
     if (settings.Font.Height > 0) style.Font.Height = settings.Font.Height;
     if (settings.Font.BoldSet) style.Font.Bold = settings.Font.Bold;
-    // "None" names no colour to draw with: such text keeps its parent's colour.
-    if (settings.Font.Color.Kind != formdesc::TColorSetting::TKind::Inherit &&
-        settings.Font.Color.Kind != formdesc::TColorSetting::TKind::None)
-        style.Font.Color = settings.Font.Color;
+    if (settings.Font.Color.Kind != formdesc::TColorSetting::TKind::Inherit) style.Font.Color = settings.Font.Color;
     return style;
 }
 

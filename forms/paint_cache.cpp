@@ -35,7 +35,6 @@ COLORREF ColorOf(const formdesc::TColorSetting& color) {
         case formdesc::TColorSetting::TKind::System:
             return GetSysColor(SysColorIndex(color.System));
         case formdesc::TColorSetting::TKind::Inherit:
-        case formdesc::TColorSetting::TKind::None:
             break;
     }
     return GetSysColor(COLOR_WINDOWTEXT);
