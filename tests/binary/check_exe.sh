@@ -2,12 +2,16 @@
 # Checks the finished lorvane.exe as a user's Windows would load it: it imports
 # only DLLs that Windows itself ships, it is loaded at a random address (ASLR
 # with high-entropy addresses) with data not executable (DEP), it carries its
-# manifest (Common Controls 6, per-monitor DPI awareness), version block and
-# icon in every size, and it stays a small download.
+# manifest (Common Controls 6, per-monitor DPI awareness), version block (with
+# the version the build sets) and icon in every size, and it stays a small
+# download.
+#
+#   check_exe.sh EXE [OBJDUMP] [WINDRES] [VERSION, such as 1.0.0.0]
 set -u
 exe="$1"
 objdump="${2:-x86_64-w64-mingw32-objdump}"
 windres="${3:-x86_64-w64-mingw32-windres}"
+version="${4:-1.0.0.0}"
 max_bytes=300000
 icon_sizes="16 32 48 64 128 256"
 failures=0
@@ -32,9 +36,21 @@ done
 
 resources=$("$windres" -i "$exe" -O rc 2>/dev/null)
 for needle in 'RT_MANIFEST' 'PerMonitorV2' 'Microsoft.Windows.Common-Controls' \
-    '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' 'FILEVERSION 1, 0, 0, 0' 'PRODUCTVERSION 1, 0, 0, 0' \
-    '"ProductName", "Lorvane"' 'RT_GROUP_ICON' '"UNIT1" RCDATA' '"UNIT2" RCDATA'; do
+    '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' 'RT_GROUP_ICON' '"UNIT1" RCDATA' '"UNIT2" RCDATA'; do
     if grep -qF -- "$needle" <<<"$resources"; then pass "resource: $needle"; else fail "resource missing: $needle"; fi
+done
+
+# The version block, as Explorer's file properties show it. windres writes
+# text outside ASCII as \x escapes of its UTF-16 units.
+numbers="${version//./, }"
+version_block=$(sed -n '/VERSIONINFO/,/^END/p' <<<"$resources")
+for needle in "FILEVERSION $numbers" "PRODUCTVERSION $numbers" "FILEOS 0x40004" "FILETYPE 0x1" \
+    "\"FileVersion\", \"$version\"" "\"ProductVersion\", \"$version\"" '"ProductName", "Lorvane"' \
+    '"CompanyName", "Lorvane"' '"InternalName", "lorvane"' '"OriginalFilename", "lorvane.exe"' \
+    '"FileDescription", L"Lorvane \x2014 \x043e\x0444\x043e\x0440\x043c' \
+    '"LegalCopyright", L"\x041a\x043e\x043c\x0430\x043d\x0434\x0430 Lorvane"' \
+    'BLOCK "041904B0"' '"Translation", 0x419, 1200'; do
+    if grep -qF -- "$needle" <<<"$version_block"; then pass "version block: $needle"; else fail "version block lacks: $needle"; fi
 done
 
 # windres writes each icon image's width in octal, and 256 as 0.
