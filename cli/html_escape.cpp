@@ -1,7 +1,7 @@
 // Escaping text for the preview page and drawing the game's colour tags.
 #include "cli/html_escape.h"
 
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -47,9 +47,9 @@ void AppendEscapedHtml(std::string& out, std::string_view text) {
             default: {
                 const auto byte = static_cast<unsigned char>(c);
                 if (byte < 0x20) {
-                    AppendUtf8(out, U'\u2400' + byte);
+                    descr::AppendUtf8(out, U'\u2400' + byte);
                 } else if (byte == 0x7F) {
-                    AppendUtf8(out, U'\u2421');
+                    descr::AppendUtf8(out, U'\u2421');
                 } else {
                     out.push_back(c);
                 }

@@ -6,7 +6,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/text_place.h"
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -101,7 +101,7 @@ void TTextDecoder::DecodeUtf16(std::string& out, bool atEnd) {
         units[i] = static_cast<char16_t>(bigEndian_ ? (b[2 * i] << 8) | b[2 * i + 1] : (b[2 * i + 1] << 8) | b[2 * i]);
     }
     if (!atEnd && !units.empty() && units.back() >= 0xD800 && units.back() < 0xDC00) units.pop_back();
-    out += Utf8FromUtf16(units);
+    out += descr::Utf8FromUtf16Units(std::u16string_view(units));
     raw_.erase(0, 2 * units.size());
     if (atEnd && !raw_.empty()) {
         out.push_back('\xFF');  // half a code unit: the UTF-8 check points here
@@ -116,7 +116,7 @@ void TTextDecoder::DecodeCp1251(std::string& out, std::size_t from) {
     const std::string bytes = out.substr(from);
     out.resize(from);
     out.reserve(from + bytes.size() + 2 * high);
-    for (const char c : bytes) AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+    for (const char c : bytes) descr::AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
 }
 
 std::string ReadWholeText(TByteSource& source, TDeclaredEncoding declared, std::string_view fileName) {
@@ -125,7 +125,7 @@ std::string ReadWholeText(TByteSource& source, TDeclaredEncoding declared, std::
     while (decoder.ReadMore(text)) {
     }
     if (decoder.NeedsUtf8Check()) {
-        const std::size_t bad = FindInvalidUtf8(text);
+        const std::size_t bad = descr::FindInvalidUtf8(text);
         if (bad != std::string_view::npos) {
             throw TInputError(std::string(fileName) + ", " + DescribeTextPlace(text, bad) + ": " +
                               InvalidTextMessage(decoder.Source()));

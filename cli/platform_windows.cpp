@@ -14,6 +14,7 @@
 #include "cli/platform.h"
 #include "cli/stream_bytes.h"
 #include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli::platform {
 
@@ -25,9 +26,7 @@ std::wstring Wide(std::string_view utf8) {
 }
 
 std::string Utf8(const wchar_t* text) {
-    std::u16string u16;
-    for (; *text != L'\0'; ++text) u16.push_back(static_cast<char16_t>(*text));
-    return Utf8FromUtf16(u16);
+    return descr::Utf8FromUtf16Units(std::wstring_view(text));
 }
 
 HANDLE StreamHandle(TStream stream) {
@@ -96,7 +95,7 @@ private:
             text.resize(ctrlZ);
             ended_ = true;
         }
-        pending_ = Utf8FromUtf16(text);
+        pending_ = descr::Utf8FromUtf16Units(std::u16string_view(text));
     }
 
     HANDLE handle_;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/platform.h"
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -23,7 +23,7 @@ void TProgress::Advance(std::uint64_t rows) {
     lastShown_ = now;
     const std::string line = "lorvane-cli: обработано строк: " + std::to_string(rows_);
     platform::WriteStream(platform::TStream::Err, "\r" + line);
-    shownWidth_ = CountCharacters(line);
+    shownWidth_ = descr::CountCharacters(line);
 }
 
 void TProgress::Message(std::string_view lines) {

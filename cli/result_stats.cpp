@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -19,7 +19,7 @@ std::string Characters(std::uint64_t count) {
 }
 
 void TResultStats::Add(std::string_view label, std::string_view result, std::size_t lookAlikeSaving) {
-    TMeasured measured{std::string(label), CountCharacters(result), result.size()};
+    TMeasured measured{std::string(label), descr::CountCharacters(result), result.size()};
     ++rows_;
     characters_ += measured.Characters;
     bytes_ += measured.Bytes;

@@ -1,7 +1,7 @@
 // The row block's cells and marks.
 #include "cli/row_block.h"
 
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -39,7 +39,7 @@ std::size_t TRowBlock::CellsInOpenRow() const {
 // cell with a continuation byte. Only when something is wrong are the cells
 // checked one by one to name the first faulty one.
 std::optional<TRowBlock::TMalformedCell> TRowBlock::FindMalformedCell() const {
-    bool wellFormed = FindInvalidUtf8(bytes_) == std::string_view::npos;
+    bool wellFormed = descr::FindInvalidUtf8(bytes_) == std::string_view::npos;
     for (std::size_t i = 0; wellFormed && i + 1 < cellEnds_.size(); ++i) {
         const std::size_t next = cellEnds_[i];
         wellFormed = next == cellEnds_[i + 1] || (static_cast<unsigned char>(bytes_[next]) & 0xC0) != 0x80;
@@ -47,7 +47,7 @@ std::optional<TRowBlock::TMalformedCell> TRowBlock::FindMalformedCell() const {
     if (wellFormed) return std::nullopt;
     for (std::size_t row = 0; row < RowCount(); ++row) {
         for (std::size_t cell = 0; cell < CellCount(row); ++cell) {
-            const std::size_t offset = FindInvalidUtf8(Cell(row, cell));
+            const std::size_t offset = descr::FindInvalidUtf8(Cell(row, cell));
             if (offset != std::string_view::npos) return TMalformedCell{row, cell, offset};
         }
     }

@@ -7,6 +7,7 @@
 #include "cli/generation.h"
 #include "cli/result_stats.h"
 #include "cli/row_group.h"
+#include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
 
 namespace cli {

@@ -5,6 +5,7 @@
 
 #include "cli/row_generator.h"
 #include "cli/row_group.h"
+#include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
 #include "descr/look_alikes.h"
 #include "descr/name_search.h"

@@ -2,7 +2,7 @@
 #include "cli/table_batch.h"
 
 #include "cli/html_preview.h"
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -30,7 +30,7 @@ std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
     if (!bad) return rows.RowCount();
     const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
     batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
-                  std::to_string(CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
+                  std::to_string(descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
                   InvalidTextMessage(settings.Source);
     return bad->Row;
 }

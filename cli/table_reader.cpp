@@ -5,7 +5,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/table_columns.h"
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -176,9 +176,10 @@ bool TTableReader::ParseQuotedCell(TRowBlock& block, std::size_t& p) {
 void TTableReader::EndCell(TRowBlock& block) {
     if (row_ == 1 && text_.NeedsUtf8Check()) {
         const std::string_view cell = block.OpenCell();
-        const std::size_t bad = FindInvalidUtf8(cell);
+        const std::size_t bad = descr::FindInvalidUtf8(cell);
         if (bad != std::string_view::npos) {
-            FailAt(block.CellsInOpenRow() + 1, "символ " + std::to_string(CountCharacters(cell.substr(0, bad)) + 1) +
+            FailAt(block.CellsInOpenRow() + 1, "символ " +
+                                                   std::to_string(descr::CountCharacters(cell.substr(0, bad)) + 1) +
                                                    ": " + InvalidTextMessage(text_.Source()));
         }
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace cli {
 

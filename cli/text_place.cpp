@@ -1,7 +1,7 @@
 // Lines and characters of a place in a text.
 #include "cli/text_place.h"
 
-#include "cli/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -14,7 +14,7 @@ TTextPlace LocateInText(std::string_view text, std::size_t offset) {
             lineStart = i + 1;
         }
     }
-    place.Character = CountCharacters(text.substr(lineStart, offset - lineStart)) + 1;
+    place.Character = descr::CountCharacters(text.substr(lineStart, offset - lineStart)) + 1;
     return place;
 }
 

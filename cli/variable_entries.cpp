@@ -5,8 +5,8 @@
 
 #include "cli/cli_errors.h"
 #include "cli/file_io.h"
-#include "cli/utf8.h"
 #include "descr/descr_lines.h"
+#include "descr/shared/utf8.h"
 #include "descr/variable_entry.h"
 
 namespace cli {
@@ -31,7 +31,7 @@ descr::TVariableList CollectEntries(const std::vector<TEntryArgument>& arguments
         if (!argument.FromFile) {
             const std::string place =
                 "аргумент " + std::to_string(argument.ArgumentNumber) + " «" + argument.Text + "»";
-            if (FindInvalidUtf8(argument.Text) != std::string_view::npos) {
+            if (descr::FindInvalidUtf8(argument.Text) != std::string_view::npos) {
                 problems += place + ": запись не в кодировке UTF-8.\n";
             } else {
                 take(argument.Text, place);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "descr/indexed_apply.h"
+#include "descr/indexed/indexed_apply.h"
 #include "descr/variable_entry.h"
 
 namespace descr {
@@ -42,6 +42,14 @@ bool WorthIndexing(std::size_t textSize, std::span<const TVariable> entries, con
 }
 
 }  // namespace
+
+TDescrResult ApplyVariables(std::string text, const TVariableList& variables) {
+    return ApplyVariablesTuned(std::move(text), variables, TApplyTuning{});
+}
+
+TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries) {
+    return ApplyVariablesTuned(std::move(text), entries, TApplyTuning{});
+}
 
 TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
                                  TApplyTrace* trace) {

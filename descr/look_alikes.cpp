@@ -11,8 +11,7 @@
 #include <array>
 #include <bit>
 
-#include "descr/description_generator.h"
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace descr {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "descr/name_search.h"
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace descr {
 

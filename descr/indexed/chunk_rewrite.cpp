@@ -2,7 +2,7 @@
 // right, and rewrite those where it occurs.
 #include <algorithm>
 
-#include "descr/indexed_applier.h"
+#include "descr/indexed/indexed_applier.h"
 
 namespace descr {
 

@@ -1,12 +1,12 @@
 // The indexed way: building the index, the guard that keeps it where it pays,
 // and the loop over the entries.
-#include "descr/indexed_apply.h"
+#include "descr/indexed/indexed_apply.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-#include "descr/indexed_applier.h"
+#include "descr/indexed/indexed_applier.h"
 
 namespace descr {
 

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "descr/apply_variables.h"
-#include "descr/chunked_text.h"
-#include "descr/name_automaton.h"
+#include "descr/indexed/chunked_text.h"
+#include "descr/indexed/name_automaton.h"
+#include "descr/indexed/name_table.h"
 #include "descr/name_search.h"
-#include "descr/name_table.h"
 #include "descr/variable_entry.h"
 
 namespace descr {

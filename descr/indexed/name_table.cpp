@@ -1,5 +1,5 @@
 // Numbering the distinct names of a variable list.
-#include "descr/name_table.h"
+#include "descr/indexed/name_table.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // The pieces of UTF-8 that every part of the program needs: writing one code
-// point, UTF-16 turned into UTF-8, and counting the characters of a text.
-// Inline and free of any platform header, so that the window's text
-// conversion uses them too.
+// point, UTF-16 turned into UTF-8 (one rule for lone surrogates everywhere),
+// counting the characters of a text, and checking that text is well formed.
+// Free of any platform header: the core, the console program and the
+// window's text conversion all use them.
 #pragma once
 
 #include <cstddef>
@@ -53,6 +54,21 @@ std::string Utf8FromUtf16Units(std::basic_string_view<TUnit> text) {
     }
     return out;
 }
+
+// A well-formed UTF-8 sequence: its code point and its length in bytes.
+struct TUtf8Sequence {
+    char32_t CodePoint = 0;
+    std::size_t Length = 0;  // 0: no well-formed sequence starts there
+};
+
+// The sequence that starts at `at` (before the end of `text`). Overlong forms,
+// surrogates and anything past U+10FFFF are not well formed.
+TUtf8Sequence ReadUtf8Sequence(std::string_view text, std::size_t at);
+
+// Where the first byte that does not start a well-formed UTF-8 sequence is,
+// or std::string_view::npos when the whole text is well formed. A lone
+// surrogate that AppendUtf8 writes is reported at its place.
+std::size_t FindInvalidUtf8(std::string_view text);
 
 // Characters (Unicode code points: an emoji is one) in well-formed UTF-8:
 // every byte but a continuation byte (10xxxxxx) begins one.

@@ -1,6 +1,6 @@
 // Building the name automaton: a trie from the sorted names, laid out breadth
 // first, then failure links and full rows for the shallow nodes.
-#include "descr/name_automaton.h"
+#include "descr/indexed/name_automaton.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The chunked working text.
-#include "descr/chunked_text.h"
+#include "descr/indexed/chunked_text.h"
 
 #include <algorithm>
 #include <utility>

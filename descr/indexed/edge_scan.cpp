@@ -10,7 +10,7 @@
 // around its two ends are scanned.
 #include <algorithm>
 
-#include "descr/indexed_applier.h"
+#include "descr/indexed/indexed_applier.h"
 
 namespace descr {
 
