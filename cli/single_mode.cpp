@@ -3,20 +3,22 @@
 
 #include "cli/cli_errors.h"
 #include "cli/file_io.h"
-#include "cli/generation.h"
 #include "cli/html_preview.h"
 #include "cli/platform.h"
 #include "cli/result_stats.h"
 #include "cli/run_modes.h"
+#include "descr/descr_lines.h"
+#include "descr/description_generator.h"
 
 namespace cli {
 
 int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
     const auto source = OpenInput(args.InputFile);
     const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
-    const TGenerated generated = GenerateFromText(text, entries, args.Options, args.Stats);
-    if (!generated.Result.Ok()) throw TInputError(std::string(generated.Result.Error));
-    const std::string& result = generated.Result.Text;
+    const descr::TDescrResult generated =
+        descr::GenerateDescription(descr::SplitDescrText(text), entries, args.Options, args.Stats);
+    if (!generated.Ok()) throw TInputError(std::string(generated.Error));
+    const std::string& result = generated.Text;
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     output->Write(result);

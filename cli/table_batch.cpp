@@ -2,6 +2,7 @@
 #include "cli/table_batch.h"
 
 #include "cli/html_preview.h"
+#include "cli/row_checks.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -35,6 +36,30 @@ std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
     return bad->Row;
 }
 
+// A row's result, or why it has none.
+struct TRowOutcome {
+    std::string_view Result;
+    std::string_view Problem;
+    std::size_t LookAlikeSaving = 0;
+
+    bool Ok() const { return Problem.empty(); }
+};
+
+// The rows of a batch that pass their checks, as the generator reads them.
+class TCheckedRows final : public descr::TRowCells {
+public:
+    TCheckedRows(const TRowBlock& block, const std::vector<std::size_t>& rows) : block_(block), rows_(rows) {}
+
+    std::size_t RowCount() const override { return rows_.size(); }
+    std::string_view Cell(std::size_t row, std::size_t column) const override {
+        return block_.Cell(rows_[row], column);
+    }
+
+private:
+    const TRowBlock& block_;
+    const std::vector<std::size_t>& rows_;
+};
+
 void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
                     const TTableSettings& settings) {
     bool first = true;
@@ -47,9 +72,21 @@ void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, co
     settings.Writer.EndRow(out);
 }
 
+// The rows' checks, then the rows that pass them generated together.
+const std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t rowCount,
+                                                     descr::TRowGenerator& generator, const TTableSettings& settings) {
+    batch.Problems.resize(rowCount);
+    batch.Generated.clear();
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        batch.Problems[row] = RowProblem(batch.Rows, row, settings.Columns);
+        if (batch.Problems[row].empty()) batch.Generated.push_back(row);
+    }
+    return generator.GenerateRows(TCheckedRows(batch.Rows, batch.Generated));
+}
+
 }  // namespace
 
-void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSettings& settings) {
+void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings) {
     batch.Table.clear();
     batch.Preview.clear();
     batch.Messages.clear();
@@ -58,15 +95,24 @@ void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSett
     batch.Fatal.clear();
     const TRowBlock& rows = batch.Rows;
     const std::size_t rowCount = CheckText(batch, settings);
-    const std::vector<TRowOutcome>& outcomes = generator.GenerateRows(rows, rowCount);
+    const std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
-    for (std::size_t row = 0; row < rowCount; ++row) {
-        const TRowOutcome& outcome = outcomes[row];
+    for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
+        TRowOutcome outcome{{}, batch.Problems[row]};
+        if (outcome.Ok()) {
+            const descr::TDescrResult& result = results[generated++];
+            if (result.Ok()) {
+                outcome.Result = result.Text;
+                outcome.LookAlikeSaving = result.LookAlikeSaving;
+            } else {
+                outcome.Problem = result.Error;
+            }
+        }
         AppendTableRow(batch.Table, rows, row, outcome, settings);
         const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
             batch.Stats.AddFailure();
-            batch.Messages += "lorvane-cli: " + label + ": " + outcome.Problem + "\n";
+            batch.Messages += "lorvane-cli: " + label + ": " + std::string(outcome.Problem) + "\n";
         } else if (settings.Stats) {
             batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
         }

@@ -6,13 +6,14 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/input_decoding.h"
 #include "cli/result_stats.h"
 #include "cli/row_block.h"
-#include "cli/row_generator.h"
 #include "cli/table_columns.h"
 #include "cli/table_writer.h"
+#include "descr/row_generator.h"
 
 namespace cli {
 
@@ -37,11 +38,16 @@ struct TTableBatch {
     // Set when a cell is not well-formed text: the batch's rows before it are
     // done, and the run ends with this message once they are written.
     std::string Fatal;
+
+    // Kept from batch to batch: why each row fails its checks (empty when it
+    // passes), and the rows that pass, which are generated.
+    std::vector<std::string> Problems;
+    std::vector<std::size_t> Generated;
 };
 
 // The output header: the input columns kept, then `result` and `bytes`.
 std::string TableHeader(const TTableSettings& settings);
 
-void ProcessBatch(TTableBatch& batch, TRowGenerator& generator, const TTableSettings& settings);
+void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings);
 
 }  // namespace cli

@@ -54,6 +54,14 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     return columns;
 }
 
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns) {
+    std::vector<descr::TRowVariable> variables;
+    for (std::size_t i = 0; i < entries.Count(); ++i) variables.push_back(descr::EntryVariable(entries.Get(i)));
+    for (const std::size_t column : columns.Variables)
+        variables.push_back(descr::ColumnVariable(columns.Names[column], column));
+    return variables;
+}
+
 std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names) {
     std::string place = "строка " + std::to_string(row) + ", столбец " + std::to_string(column);
     if (column >= 1 && column <= names.size()) place += " «" + names[column - 1] + "»";

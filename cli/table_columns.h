@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/row_block.h"
+#include "descr/row_generator.h"
+#include "descr/variable_list.h"
 
 namespace cli {
 
@@ -26,6 +28,10 @@ struct TTableColumns {
 // text column's name is not unique.
 TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_view textColumn,
                             const std::vector<std::string>& keyColumns);
+
+// The rows' variables in the order they are applied: the command line's
+// entries first, then the variable columns from left to right.
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns);
 
 // "строка 7, столбец 3 «hp»": a cell's place for messages; `column` counts
 // from 1, and the name is given when the header has one for it.

@@ -52,8 +52,10 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     if (preview) preview->Write(PreviewPageStart(args.MaxBytes));
 
     const unsigned workers = WorkerCount();
-    std::vector<TRowGenerator> generators;
-    for (unsigned i = 0; i < workers; ++i) generators.emplace_back(entries, settings.Columns, args.Options, args.Stats);
+    const std::vector<descr::TRowVariable> variables = TableVariables(entries, settings.Columns);
+    std::vector<descr::TRowGenerator> generators;
+    for (unsigned i = 0; i < workers; ++i)
+        generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats);
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;
     std::size_t overLimit = 0;

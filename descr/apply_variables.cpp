@@ -53,9 +53,7 @@ TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries
 
 TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
                                  TApplyTrace* trace) {
-    std::vector<TVariable> entries;
-    entries.reserve(variables.Count());
-    for (std::size_t i = 0; i < variables.Count(); ++i) entries.push_back(SplitVariableEntry(variables.Get(i)));
+    const std::vector<TVariable> entries = variables.Split();
     return ApplyVariablesTuned(std::move(text), std::span<const TVariable>(entries), tuning, trace);
 }
 

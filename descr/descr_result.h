@@ -18,6 +18,9 @@ inline constexpr std::string_view kMsgDescrTooLong = "Описание полу�
 struct TDescrResult {
     std::string Text;
     std::string_view Error;  // empty when the text is finished
+    // When asked for: the bytes the look-alike swap saved, or would save
+    // where it was not asked for.
+    std::size_t LookAlikeSaving = 0;
 
     bool Ok() const { return Error.empty(); }
 };

@@ -183,4 +183,16 @@ std::string ReplaceLookAlikes(std::string_view text) {
     return swapped;
 }
 
+std::size_t SwapLookAlikes(std::string& text, bool swap, bool measureSaving) {
+    if (!measureSaving) {
+        if (swap) ReplaceLookAlikesInPlace(text);
+        return 0;
+    }
+    std::string swapped = text;
+    ReplaceLookAlikesInPlace(swapped);
+    const std::size_t saving = text.size() - swapped.size();
+    if (swap) text.swap(swapped);
+    return saving;
+}
+
 }  // namespace descr

@@ -2,6 +2,7 @@
 // look-alikes for those Latin letters.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,10 @@ namespace descr {
 std::string ReplaceLookAlikes(std::string_view text);
 // The same written over `text` (it never grows).
 void ReplaceLookAlikesInPlace(std::string& text);
+
+// The generator's last step on a text whose variables are applied: the swap
+// when `swap` is set. With `measureSaving`, returns the bytes the swap saves
+// (or would save without `swap`), swapping a copy; else 0.
+std::size_t SwapLookAlikes(std::string& text, bool swap, bool measureSaving);
 
 }  // namespace descr

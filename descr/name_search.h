@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,26 @@ enum class TReplaceOutcome { None, Replaced, TooLong };
 // untouched and None comes back, sparing the copy. An empty name matches
 // nothing.
 TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
+                                      std::size_t maxSize, std::string& out, TSearchKind kind = TSearchKind::Fastest);
+
+// The values of a replacement whose value may differ from one occurrence to
+// the next (the rows of a table, each with its own cell).
+class TOccurrenceValues {
+public:
+    // The value for the occurrence at `hit`, or nothing to leave it as it is.
+    // Called for the occurrences from left to right; the text a view points to
+    // must stay as it is until the replacement returns.
+    virtual std::optional<std::string_view> ValueAt(std::size_t hit) = 0;
+
+protected:
+    ~TOccurrenceValues() = default;
+};
+
+// ReplaceAllOccurrences with each occurrence's value from `values`, by the
+// same rule. Stops with TooLong as soon as the result, with the rest of `text`
+// as it is, is longer than both `maxSize` and `text`. None when no occurrence
+// was replaced; `out` then holds nothing of use.
+TReplaceOutcome ReplaceEachOccurrence(std::string_view text, std::string_view name, TOccurrenceValues& values,
                                       std::size_t maxSize, std::string& out, TSearchKind kind = TSearchKind::Fastest);
 
 }  // namespace descr
