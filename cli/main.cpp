@@ -5,11 +5,11 @@
 #include <new>
 #include <string>
 
-#include "cli/cli_args.h"
+#include "cli/args/cli_args.h"
+#include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
-#include "cli/platform.h"
-#include "cli/run_modes.h"
-#include "cli/variable_entries.h"
+#include "cli/platform/platform.h"
+#include "cli/run/run_modes.h"
 
 namespace {
 

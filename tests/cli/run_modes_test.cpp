@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
-#include "cli/run_modes.h"
-#include "cli/variable_entries.h"
+#include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/description_generator.h"
 #include "tests/cli/temp_dir.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "cli/row_checks.h"
-#include "cli/table_batch.h"
-#include "cli/table_columns.h"
+#include "cli/run/table_batch.h"
+#include "cli/table/row_checks.h"
+#include "cli/table/table_columns.h"
 #include "descr/descr_lines.h"
 #include "descr/description_generator.h"
 
