@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         status = kExitUsage;
     } catch (const TInputError& error) {
         Complain(error.what());
+    } catch (const TOutputError& error) {
+        Complain(error.what());
     } catch (const std::bad_alloc&) {
         Complain("не хватило памяти.");
     } catch (const std::exception& error) {

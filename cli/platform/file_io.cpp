@@ -69,14 +69,14 @@ public:
         if (!closed || !platform::ReplaceFileWith(temporary_, path_)) {
             const std::string reason = platform::LastErrorText();
             platform::RemoveFile(temporary_);
-            throw TInputError("Не удалось записать " + DisplayName(path_) + ": " + reason + ".");
+            throw TOutputError("Не удалось записать " + DisplayName(path_) + ": " + reason + ".");
         }
     }
 
 private:
     [[noreturn]] void Fail(std::string_view verb) {
-        throw TInputError("Не удалось " + std::string(verb) + " " + DisplayName(path_) + ": " +
-                          platform::LastErrorText() + ".");
+        throw TOutputError("Не удалось " + std::string(verb) + " " + DisplayName(path_) + ": " +
+                           platform::LastErrorText() + ".");
     }
 
     std::string path_;

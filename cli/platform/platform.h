@@ -24,7 +24,7 @@ enum class TStream { Out, Err };
 
 // UTF-8 text to standard output or error: a Windows console gets it as
 // UTF-16 so that Cyrillic shows whatever the code page; a file or pipe gets the
-// bytes as they are. Throws TInputError when the text cannot be written.
+// bytes as they are. Throws TOutputError when standard output cannot take the text.
 void WriteStream(TStream stream, std::string_view utf8);
 void FlushStream(TStream stream);
 bool IsTerminal(TStream stream);

@@ -123,7 +123,7 @@ void WriteConsoleText(HANDLE handle, TStream stream, std::string_view utf8) {
         const std::size_t count = wide.size() - at < kPiece ? wide.size() - at : kPiece;
         DWORD written = 0;
         if (!WriteConsoleW(handle, wide.data() + at, static_cast<DWORD>(count), &written, nullptr)) {
-            if (stream == TStream::Out) throw TInputError("Не удалось вывести текст в консоль.");
+            if (stream == TStream::Out) throw TOutputError("Не удалось вывести текст в консоль.");
             return;
         }
     }

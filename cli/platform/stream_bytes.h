@@ -12,7 +12,7 @@ namespace cli::platform {
 
 std::FILE* StreamFile(TStream stream);
 
-// Throws TInputError when standard output cannot take the bytes; a failing
+// Throws TOutputError when standard output cannot take the bytes; a failing
 // standard error has nowhere left to say so, and is let be.
 void WriteStreamBytes(TStream stream, std::string_view bytes);
 

@@ -91,6 +91,27 @@ TEST(RunSingle, AFailedRunLeavesTheOldOutputAndNoTemporaryFile) {
     EXPECT_EQ(dir.FileCount(), 2u);
 }
 
+TEST(RunModes, AnOutputThatCannotBeWrittenIsAnOutputError) {
+    TTempDir dir;
+    TCliArgs args = Args(dir, {}, {});
+    args.InputFile = dir.Write("in.txt", "a");
+    for (const bool table : {false, true}) {
+        if (table) args.TableFile = dir.Write("t.csv", "text\na\n");
+        for (const bool html : {false, true}) {
+            const std::string missing = dir.Path("missing/out.txt");
+            args.OutputFile = html ? dir.Path("out.txt") : missing;
+            args.HtmlFile = html ? std::optional(missing) : std::nullopt;
+            try {
+                RunCli(args);
+                ADD_FAILURE() << "no failure";
+            } catch (const TOutputError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          "Не удалось создать «" + missing + "»: нет такого файла или папки.");
+            }
+        }
+    }
+}
+
 TEST(RunTable, TheSameTableWithResultAndBytes) {
     TTempDir dir;
     TCliArgs args = Args(dir, {"%имя%=Шар"}, {.ReplaceToN = true});
