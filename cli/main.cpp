@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/args/cli_args.h"
+#include "cli/args/help_text.h"
 #include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
 #include "cli/platform/platform.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "descr/indexed/indexed_apply.h"
+#include "descr/replace_pass.h"
 #include "descr/variable_entry.h"
 
 namespace descr {

@@ -1,11 +1,12 @@
 // The replacing pass over a whole text. Occurrences are gathered a batch at a
 // time, the output is reserved once per batch for all the batch will write,
 // and the runs between occurrences are copied whole.
+#include "descr/replace_pass.h"
+
 #include <array>
 #include <cstring>
 #include <optional>
 
-#include "descr/name_search.h"
 #include "descr/shared/simd.h"
 
 namespace descr {

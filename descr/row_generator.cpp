@@ -9,7 +9,7 @@
 #include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
 #include "descr/look_alikes.h"
-#include "descr/name_search.h"
+#include "descr/replace_pass.h"
 
 namespace descr {
 

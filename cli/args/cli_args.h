@@ -39,8 +39,4 @@ struct TCliArgs {
 
 TCliArgs ParseCliArgs(const std::vector<std::string>& arguments);
 
-// The short reminder printed after a usage error, and the full --help text.
-std::string_view UsageText();
-std::string_view HelpText();
-
 }  // namespace cli

@@ -1,8 +1,9 @@
 // The text of lorvane-cli --help and the usage reminder after a wrong command
 // line, both made from the table of options.
+#include "cli/args/help_text.h"
+
 #include <string>
 
-#include "cli/args/cli_args.h"
 #include "cli/args/option_table.h"
 #include "descr/shared/utf8.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/args/cli_args.h"
+#include "cli/args/help_text.h"
 #include "cli/cli_errors.h"
 
 using namespace cli;

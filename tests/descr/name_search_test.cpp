@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "descr/name_search.h"
+#include "descr/replace_pass.h"
 
 using namespace descr;
 
