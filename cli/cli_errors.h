@@ -1,5 +1,4 @@
-// The two kinds of failure that end a run, each with its exit status, and the
-// statuses themselves.
+// The kinds of failure that end a run, and the exit statuses.
 #pragma once
 
 #include <stdexcept>
@@ -8,7 +7,7 @@
 namespace cli {
 
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitInputError = 1;
+inline constexpr int kExitInputError = 1;  // an input or output that cannot be used, or a failed row
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOverLimit = 3;
 
@@ -18,8 +17,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// An input or output file, an entry or the table cannot be used.
+// An input file, an entry or the table cannot be used.
 class TInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The output (standard output, the console or an output file) cannot be
+// written; it ends the run as an input error does.
+class TOutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -5,11 +5,12 @@
 #include <new>
 #include <string>
 
-#include "cli/cli_args.h"
+#include "cli/args/cli_args.h"
+#include "cli/args/help_text.h"
+#include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
-#include "cli/platform.h"
-#include "cli/run_modes.h"
-#include "cli/variable_entries.h"
+#include "cli/platform/platform.h"
+#include "cli/run/run_modes.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         platform::WriteStream(platform::TStream::Err, UsageText());
         status = kExitUsage;
     } catch (const TInputError& error) {
+        Complain(error.what());
+    } catch (const TOutputError& error) {
         Complain(error.what());
     } catch (const std::bad_alloc&) {
         Complain("не хватило памяти.");

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "descr/indexed_apply.h"
+#include "descr/indexed/indexed_apply.h"
+#include "descr/replace_pass.h"
 #include "descr/variable_entry.h"
 
 namespace descr {
@@ -43,11 +44,17 @@ bool WorthIndexing(std::size_t textSize, std::span<const TVariable> entries, con
 
 }  // namespace
 
+TDescrResult ApplyVariables(std::string text, const TVariableList& variables) {
+    return ApplyVariablesTuned(std::move(text), variables, TApplyTuning{});
+}
+
+TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries) {
+    return ApplyVariablesTuned(std::move(text), entries, TApplyTuning{});
+}
+
 TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
                                  TApplyTrace* trace) {
-    std::vector<TVariable> entries;
-    entries.reserve(variables.Count());
-    for (std::size_t i = 0; i < variables.Count(); ++i) entries.push_back(SplitVariableEntry(variables.Get(i)));
+    const std::vector<TVariable> entries = variables.Split();
     return ApplyVariablesTuned(std::move(text), std::span<const TVariable>(entries), tuning, trace);
 }
 

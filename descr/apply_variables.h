@@ -1,8 +1,9 @@
-// How ApplyVariables goes about its work. Two ways give the same bytes: the
-// plain pass, which searches the whole text once per entry, and the index,
-// which finds in one pass over the text where each name can occur and then
-// rewrites only those chunks. ApplyVariables picks one; the tests, the fuzz
-// target and the benchmark can pick for it.
+// The generator's second step, applying the variable entries, and how it goes
+// about its work. Two ways give the same bytes: the plain pass, which searches
+// the whole text once per entry, and the index (indexed/), which finds in one
+// pass over the text where each name can occur and then rewrites only those
+// chunks. ApplyVariables picks one; the tests and the fuzz target can pick
+// for it.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "descr/description_generator.h"
+#include "descr/descr_result.h"
 #include "descr/name_search.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"
@@ -36,6 +37,15 @@ struct TApplyTuning {
     // runs without building an index.
     std::size_t PlainBelow = std::size_t{16} << 20;
 };
+
+// Applies the entries in list order: each replaces every occurrence of its name
+// by its value, searching left to right and never inside text its own value
+// brought in. Fails with kMsgDescrTooLong when an entry would grow the text
+// past kMaxDescrSize.
+TDescrResult ApplyVariables(std::string text, const TVariableList& variables);
+// The same for entries already split (SplitVariableEntry), for callers that
+// apply one list to many texts.
+TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries);
 
 // What one call did.
 struct TApplyTrace {

@@ -1,11 +1,11 @@
-// Splitting the description box's text into lines.
+// Splitting the description box's text into lines, and joining lines into one.
 #include "descr/descr_lines.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace descr {
 
@@ -57,6 +57,23 @@ std::vector<std::string_view> SplitDescrText(std::string_view text) {
     std::vector<std::string_view> lines;
     SplitDescrText(text, lines);
     return lines;
+}
+
+void AppendDescrLines(std::string& out, std::span<const std::string_view> lines, bool replaceToN) {
+    constexpr std::string_view kLineTag = "|n";
+    std::size_t size = out.size();
+    for (const auto line : lines) size += line.size() + kLineTag.size();
+    out.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out.append(lines[i]);
+        if (replaceToN && i + 1 < lines.size()) out.append(kLineTag);
+    }
+}
+
+std::string JoinDescrLines(std::span<const std::string_view> lines, bool replaceToN) {
+    std::string joined;
+    AppendDescrLines(joined, lines, replaceToN);
+    return joined;
 }
 
 }  // namespace descr

@@ -1,6 +1,9 @@
-// Turning the description box's text into the generator's input lines.
+// The lines of a description: the description box's text split into them, and
+// the generator's first step, which joins them into one line.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +17,11 @@ std::vector<std::string_view> SplitDescrText(std::string_view text);
 // The same into `lines`, which it empties first; for callers that split many
 // texts and keep one vector for all of them.
 void SplitDescrText(std::string_view text, std::vector<std::string_view>& lines);
+
+// Appends the lines one after another, with "|n" between consecutive lines
+// when `replaceToN` is set and with nothing at all between them otherwise.
+std::string JoinDescrLines(std::span<const std::string_view> lines, bool replaceToN);
+// The same join appended to `out`.
+void AppendDescrLines(std::string& out, std::span<const std::string_view> lines, bool replaceToN);
 
 }  // namespace descr

@@ -1,44 +1,24 @@
 // The generator's three steps in order: join the lines, apply the variables,
-// swap the look-alikes.
+// swap the look-alikes. The one place they are put together for one text; the
+// rows of a table (row_generator.cpp) take the same steps over many at once.
 #include "descr/description_generator.h"
 
-#include <utility>
-
 #include "descr/apply_variables.h"
+#include "descr/descr_lines.h"
 #include "descr/look_alikes.h"
 
 namespace descr {
 
-void AppendDescrLines(std::string& out, std::span<const std::string_view> lines, bool replaceToN) {
-    constexpr std::string_view kLineTag = "|n";
-    std::size_t size = out.size();
-    for (const auto line : lines) size += line.size() + kLineTag.size();
-    out.reserve(size);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        out.append(lines[i]);
-        if (replaceToN && i + 1 < lines.size()) out.append(kLineTag);
-    }
-}
-
-std::string JoinDescrLines(std::span<const std::string_view> lines, bool replaceToN) {
-    std::string joined;
-    AppendDescrLines(joined, lines, replaceToN);
-    return joined;
-}
-
-TDescrResult ApplyVariables(std::string text, const TVariableList& variables) {
-    return ApplyVariablesTuned(std::move(text), variables, TApplyTuning{});
-}
-
-TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries) {
-    return ApplyVariablesTuned(std::move(text), entries, TApplyTuning{});
+TDescrResult GenerateDescription(std::span<const std::string_view> lines, std::span<const TVariable> entries,
+                                 TDescrOptions options, bool measureSaving) {
+    auto result = ApplyVariables(JoinDescrLines(lines, options.ReplaceToN), entries);
+    if (result.Ok()) result.LookAlikeSaving = SwapLookAlikes(result.Text, options.ExtendDescr, measureSaving);
+    return result;
 }
 
 TDescrResult GenerateDescription(std::span<const std::string_view> lines, const TVariableList& variables,
-                                 TDescrOptions options) {
-    auto applied = ApplyVariables(JoinDescrLines(lines, options.ReplaceToN), variables);
-    if (applied.Ok() && options.ExtendDescr) ReplaceLookAlikesInPlace(applied.Text);
-    return applied;
+                                 TDescrOptions options, bool measureSaving) {
+    return GenerateDescription(lines, variables.Split(), options, measureSaving);
 }
 
 }  // namespace descr

@@ -1,7 +1,7 @@
 // Counting a UTF-8 line and saying its size in Russian.
 #include "descr/line_size.h"
 
-#include "descr/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace descr {
 

@@ -11,8 +11,7 @@
 #include <array>
 #include <bit>
 
-#include "descr/description_generator.h"
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace descr {
 
@@ -182,6 +181,18 @@ std::string ReplaceLookAlikes(std::string_view text) {
     std::string swapped(text);
     ReplaceLookAlikesInPlace(swapped);
     return swapped;
+}
+
+std::size_t SwapLookAlikes(std::string& text, bool swap, bool measureSaving) {
+    if (!measureSaving) {
+        if (swap) ReplaceLookAlikesInPlace(text);
+        return 0;
+    }
+    std::string swapped = text;
+    ReplaceLookAlikesInPlace(swapped);
+    const std::size_t saving = text.size() - swapped.size();
+    if (swap) text.swap(swapped);
+    return saving;
 }
 
 }  // namespace descr

@@ -3,7 +3,7 @@
 // compiled for AVX2 function by function, so that the program still runs on
 // processors without it.
 #include "descr/name_search.h"
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 #if LORVANE_AVX2
 #include <immintrin.h>

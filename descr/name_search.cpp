@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstring>
 
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace descr {
 

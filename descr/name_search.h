@@ -1,4 +1,5 @@
-// Replacing every occurrence of a variable's name, in one left-to-right pass.
+// Finding a variable's name in a text, for the replacing pass
+// (replace_pass.h) and the index's chunks.
 //
 // The search compares sixteen places at a time against the name's first and
 // last bytes where the processor can (SSE2), and skips ahead by Horspool's rule
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,17 +54,5 @@ private:
     bool portable_ = false;  // Horspool rather than the SSE2 filter
     bool avx2_ = false;      // the filter 32 bytes at a time
 };
-
-enum class TReplaceOutcome { None, Replaced, TooLong };
-
-// Writes `text` with every non-overlapping occurrence of `name` replaced by
-// `value` into `out`, the search going on after each replaced occurrence, so
-// text that `value` brought in is never searched again. Stops with TooLong,
-// before building the rest, as soon as the result is certain to be longer than
-// `maxSize` bytes while longer than `text`. With no occurrence `out` is left
-// untouched and None comes back, sparing the copy. An empty name matches
-// nothing.
-TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
-                                      std::size_t maxSize, std::string& out, TSearchKind kind = TSearchKind::Fastest);
 
 }  // namespace descr

@@ -1,17 +1,26 @@
 // The replacing pass over a whole text. Occurrences are gathered a batch at a
 // time, the output is reserved once per batch for all the batch will write,
 // and the runs between occurrences are copied whole.
+#include "descr/replace_pass.h"
+
 #include <array>
 #include <cstring>
+#include <optional>
 
-#include "descr/name_search.h"
-#include "descr/sse2.h"
+#include "descr/shared/simd.h"
 
 namespace descr {
 
 namespace {
 
 constexpr std::size_t kBatch = 256;
+
+// A value's bytes, as a batch keeps them: trivially made, so that a batch's
+// places cost nothing before they are filled.
+struct TValueBytes {
+    const char* Data;
+    std::size_t Size;
+};
 
 // A one-byte name with a one-byte value: the result is the text with one byte
 // value swapped for another, sixteen bytes at a time.
@@ -50,6 +59,45 @@ void OverwriteAll(std::string_view text, std::string_view name, std::string_view
     }
 }
 
+// The replacing pass from the occurrence at `hit` on. Each search goes on
+// past the occurrence before, in `text`, so that text a value brings in is
+// never searched again. The value of each occurrence comes from valueAt(hit),
+// nothing leaving the occurrence as it is.
+template <class TValueAt>
+TReplaceOutcome ReplaceFrom(std::string_view text, std::string_view name, TNameFinder& finder, std::size_t hit,
+                            std::size_t maxSize, std::string& out, TValueAt&& valueAt) {
+    std::array<std::size_t, kBatch> hits;
+    std::array<TValueBytes, kBatch> values;
+    std::size_t pos = 0;  // first byte of `text` not yet copied
+    out.clear();
+    while (hit != std::string_view::npos) {
+        std::size_t count = 0;
+        std::size_t valueBytes = 0;
+        while (hit != std::string_view::npos && count < kBatch) {
+            if (const std::optional<std::string_view> value = valueAt(hit)) {
+                hits[count] = hit;
+                values[count++] = {value->data(), value->size()};
+                valueBytes += value->size();
+            }
+            hit = finder.Next(text, hit + name.size());
+        }
+        if (count == 0) break;
+        const std::size_t end = hits[count - 1] + name.size();
+        const std::size_t atLeast = out.size() + (end - pos) - count * name.size() + valueBytes + (text.size() - end);
+        // Past the limit and longer than `text`: for one value for all, a
+        // growing pass whose result must pass the limit.
+        if (atLeast > maxSize && atLeast > text.size()) return TReplaceOutcome::TooLong;
+        out.reserve(atLeast);
+        for (std::size_t i = 0; i < count; ++i) {
+            out.append(text.data() + pos, hits[i] - pos).append(values[i].Data, values[i].Size);
+            pos = hits[i] + name.size();
+        }
+    }
+    if (pos == 0) return TReplaceOutcome::None;  // every occurrence left as it was
+    out.append(text.substr(pos));
+    return TReplaceOutcome::Replaced;
+}
+
 }  // namespace
 
 TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view name, std::string_view value,
@@ -57,37 +105,22 @@ TReplaceOutcome ReplaceAllOccurrences(std::string_view text, std::string_view na
     if (name.empty()) return TReplaceOutcome::None;
     if (name.size() == 1 && value.size() == 1) return SwapAll(text, name[0], value[0], out);
     TNameFinder finder(name, kind);
-    std::size_t hit = finder.Next(text, 0);
+    const std::size_t hit = finder.Next(text, 0);
     if (hit == std::string_view::npos) return TReplaceOutcome::None;
     if (value.size() == name.size()) {
         OverwriteAll(text, name, value, finder, hit, out);
         return TReplaceOutcome::Replaced;
     }
+    return ReplaceFrom(text, name, finder, hit, maxSize, out,
+                       [value](std::size_t) { return std::optional<std::string_view>(value); });
+}
 
-    // Within one pass every replacement changes the length by the same amount,
-    // so a growing pass can be stopped as soon as its result must pass the limit.
-    const bool grows = value.size() > name.size();
-    std::array<std::size_t, kBatch> hits;
-    std::size_t pos = 0;  // first byte of `text` not yet copied
-    out.clear();
-    while (hit != std::string_view::npos) {
-        std::size_t count = 0;
-        while (hit != std::string_view::npos && count < kBatch) {
-            hits[count++] = hit;
-            hit = finder.Next(text, hit + name.size());
-        }
-        const std::size_t end = hits[count - 1] + name.size();
-        const std::size_t atLeast =
-            out.size() + (end - pos) - count * name.size() + count * value.size() + (text.size() - end);
-        if (grows && atLeast > maxSize) return TReplaceOutcome::TooLong;
-        out.reserve(atLeast);
-        for (std::size_t i = 0; i < count; ++i) {
-            out.append(text.data() + pos, hits[i] - pos).append(value);
-            pos = hits[i] + name.size();
-        }
-    }
-    out.append(text.substr(pos));
-    return TReplaceOutcome::Replaced;
+TReplaceOutcome ReplaceEachOccurrence(std::string_view text, std::string_view name, TOccurrenceValues& values,
+                                      std::size_t maxSize, std::string& out, TSearchKind kind) {
+    if (name.empty()) return TReplaceOutcome::None;
+    TNameFinder finder(name, kind);
+    return ReplaceFrom(text, name, finder, finder.Next(text, 0), maxSize, out,
+                       [&values](std::size_t hit) { return values.ValueAt(hit); });
 }
 
 }  // namespace descr

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "descr/variable_entry.h"
+
 namespace descr {
 
 class TVariableList {
@@ -23,6 +25,9 @@ public:
     // The entry at `index` (from 0); an index past the end throws
     // std::out_of_range.
     const std::string& Get(std::size_t index) const { return entries_.at(index); }
+    // Every entry split as the generator splits it (SplitVariableEntry), in
+    // list order; the parts point into the list.
+    std::vector<TVariable> Split() const;
 
 private:
     std::vector<std::string> entries_;

@@ -1,7 +1,7 @@
 // UTF-8 <-> UTF-16 at the window-system edge.
 #include "forms/win_text.h"
 
-#include "descr/utf8.h"
+#include "descr/shared/utf8.h"
 
 namespace forms {
 

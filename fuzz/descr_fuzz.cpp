@@ -33,6 +33,7 @@
 
 #include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
+#include "descr/descr_result.h"
 #include "descr/description_generator.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"

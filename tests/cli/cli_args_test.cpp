@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_args.h"
+#include "cli/args/cli_args.h"
+#include "cli/args/help_text.h"
 #include "cli/cli_errors.h"
 
 using namespace cli;
@@ -78,4 +79,23 @@ TEST(ParseCliArgs, RefusesWithTheReason) {
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(HelpText, EachOptionInItsColumnAndTheUsageReminder) {
+    const std::string help(HelpText());
+    for (const std::string_view line : {
+             "  -v, --var ИМЯ=ЗНАЧЕНИЕ  добавить переменную (можно повторять);\n"
+             "                          --var=ИМЯ=ЗНАЧЕНИЕ, если запись начинается с «-»\n",
+             "  -n, --line-tags         ставить «|n» между строками описания\n",
+             "  --sep ,|;|tab           разделитель (по умолчанию — по строке заголовка)\n",
+             "  --encoding utf8|cp1251  кодировка файлов без метки порядка байтов\n",
+             "  --version               версия программы\n\nКод возврата:",
+         }) {
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(help.find("  --table"), std::string::npos);  // a way of running, not listed among the options
+    EXPECT_EQ(UsageText(),
+              "Использование: lorvane-cli [параметры] [ФАЙЛ]\n"
+              "               lorvane-cli --table ТАБЛИЦА [параметры]\n"
+              "Подробнее: lorvane-cli --help\n");
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/cli_errors.h"
-#include "cli/input_decoding.h"
+#include "cli/decoding/input_decoding.h"
 #include "tests/cli/memory_source.h"
 
 using namespace cli;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "cli/input_decoding.h"
+#include "cli/decoding/input_decoding.h"
 
 class TMemorySource : public cli::TByteSource {
 public:

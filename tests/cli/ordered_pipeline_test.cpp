@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/ordered_pipeline.h"
+#include "cli/run/ordered_pipeline.h"
 
 using namespace cli;
 

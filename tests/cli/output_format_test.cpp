@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "cli/html_escape.h"
-#include "cli/html_preview.h"
-#include "cli/table_writer.h"
+#include "cli/preview/game_markup_html.h"
+#include "cli/preview/preview_page.h"
+#include "cli/table/table_writer.h"
 
 using namespace cli;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
-#include "cli/run_modes.h"
-#include "cli/variable_entries.h"
+#include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/description_generator.h"
 #include "tests/cli/temp_dir.h"
@@ -89,6 +89,27 @@ TEST(RunSingle, AFailedRunLeavesTheOldOutputAndNoTemporaryFile) {
     }
     EXPECT_EQ(dir.Read("out.txt"), "old");
     EXPECT_EQ(dir.FileCount(), 2u);
+}
+
+TEST(RunModes, AnOutputThatCannotBeWrittenIsAnOutputError) {
+    TTempDir dir;
+    TCliArgs args = Args(dir, {}, {});
+    args.InputFile = dir.Write("in.txt", "a");
+    for (const bool table : {false, true}) {
+        if (table) args.TableFile = dir.Write("t.csv", "text\na\n");
+        for (const bool html : {false, true}) {
+            const std::string missing = dir.Path("missing/out.txt");
+            args.OutputFile = html ? dir.Path("out.txt") : missing;
+            args.HtmlFile = html ? std::optional(missing) : std::nullopt;
+            try {
+                RunCli(args);
+                ADD_FAILURE() << "no failure";
+            } catch (const TOutputError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          "Не удалось создать «" + missing + "»: нет такого файла или папки.");
+            }
+        }
+    }
 }
 
 TEST(RunTable, TheSameTableWithResultAndBytes) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "cli/table_reader.h"
+#include "cli/table/table_reader.h"
 #include "tests/cli/memory_source.h"
 
 using namespace cli;

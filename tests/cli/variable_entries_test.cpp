@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
-#include "cli/variable_entries.h"
 #include "descr/variable_entry.h"
 #include "tests/cli/temp_dir.h"
 

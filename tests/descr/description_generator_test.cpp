@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "descr/apply_variables.h"
+#include "descr/descr_lines.h"
 #include "descr/description_generator.h"
+#include "descr/look_alikes.h"
 
 using namespace descr;
 

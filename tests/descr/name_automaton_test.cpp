@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "descr/name_automaton.h"
+#include "descr/indexed/name_automaton.h"
 
 using descr::TNameAutomaton;
 

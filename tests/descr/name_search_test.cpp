@@ -1,11 +1,15 @@
 // The replacing pass must find exactly what a naive search finds, with either
-// search, also once it has turned to its linear-time fallback.
+// search, also once it has turned to its linear-time fallback; with a value
+// for each occurrence, it puts in just those values.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "descr/name_search.h"
+#include "descr/replace_pass.h"
 
 using namespace descr;
 
@@ -123,4 +127,50 @@ TEST(ReplaceAllOccurrences, StopsOnlyWhenGrowingPastTheLimit) {
     // Shrinking or same-length passes never stop, even over the limit.
     EXPECT_EQ(ReplaceAllOccurrences("aaaa", "aa", "b", 1, out), TReplaceOutcome::Replaced);
     EXPECT_EQ(out, "bb");
+}
+
+namespace {
+
+// Values by the occurrence's place; a place missing from the table is left.
+class TValuesByPlace final : public TOccurrenceValues {
+public:
+    explicit TValuesByPlace(std::vector<std::pair<std::size_t, std::string>> values) : values_(std::move(values)) {}
+
+    std::optional<std::string_view> ValueAt(std::size_t hit) override {
+        asked_.push_back(hit);
+        for (const auto& [place, value] : values_)
+            if (place == hit) return value;
+        return std::nullopt;
+    }
+    const std::vector<std::size_t>& Asked() const { return asked_; }
+
+private:
+    std::vector<std::pair<std::size_t, std::string>> values_;
+    std::vector<std::size_t> asked_;
+};
+
+}  // namespace
+
+TEST(ReplaceEachOccurrence, EachOccurrenceItsOwnValueOrLeftAlone) {
+    TValuesByPlace values({{0, "xyz"}, {4, ""}, {6, "aa"}});
+    std::string out;
+    EXPECT_EQ(ReplaceEachOccurrence("a-a-a-a", "a", values, 100, out), TReplaceOutcome::Replaced);
+    EXPECT_EQ(out, "xyz-a--aa");
+    EXPECT_EQ(values.Asked(), (std::vector<std::size_t>{0, 2, 4, 6}));  // left to right, each once
+
+    TValuesByPlace none({});
+    EXPECT_EQ(ReplaceEachOccurrence("a-a", "a", none, 100, out), TReplaceOutcome::None);
+    EXPECT_EQ(ReplaceEachOccurrence("a-a", "", none, 100, out), TReplaceOutcome::None);
+}
+
+TEST(ReplaceEachOccurrence, StopsOnlyWhenGrowingPastTheLimit) {
+    TValuesByPlace grow({{0, "bb"}, {1, "bb"}, {2, "bb"}, {3, "b"}});
+    std::string out;
+    EXPECT_EQ(ReplaceEachOccurrence("aaaa", "a", grow, 7, out), TReplaceOutcome::Replaced);
+    EXPECT_EQ(out, "bbbbbbb");
+    EXPECT_EQ(ReplaceEachOccurrence("aaaa", "a", grow, 6, out), TReplaceOutcome::TooLong);
+    // A result no longer than the text never stops, even over the limit.
+    TValuesByPlace shrink({{0, ""}, {1, "bb"}, {2, "b"}, {3, ""}});
+    EXPECT_EQ(ReplaceEachOccurrence("aaaa", "a", shrink, 1, out), TReplaceOutcome::Replaced);
+    EXPECT_EQ(out, "bbb");
 }

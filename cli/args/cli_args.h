@@ -1,0 +1,42 @@
+// The command line of lorvane-cli: what the user asked for, read from the
+// arguments; a wrong command line is a TUsageError.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/decoding/input_decoding.h"
+#include "descr/description_generator.h"
+
+namespace cli {
+
+// One -v entry or one --vars file, in command-line order.
+struct TEntryArgument {
+    bool FromFile = false;
+    std::string Text;                // the entry, or the file's name
+    std::size_t ArgumentNumber = 0;  // from 1, as the shell counts them
+};
+
+struct TCliArgs {
+    bool Help = false;
+    bool Version = false;
+    std::string InputFile = "-";  // one description; "-" is standard input
+    std::optional<std::string> TableFile;
+    std::vector<TEntryArgument> Entries;
+    descr::TDescrOptions Options;
+    std::string TextColumn = "text";
+    std::vector<std::string> KeyColumns;
+    std::optional<char> Separator;
+    TDeclaredEncoding Encoding = TDeclaredEncoding::Utf8;
+    std::optional<std::string> OutputFile;
+    std::optional<std::string> HtmlFile;
+    bool Stats = false;
+    std::optional<std::size_t> MaxBytes;
+};
+
+TCliArgs ParseCliArgs(const std::vector<std::string>& arguments);
+
+}  // namespace cli

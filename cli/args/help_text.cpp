@@ -1,0 +1,107 @@
+// The text of lorvane-cli --help and the usage reminder after a wrong command
+// line, both made from the table of options.
+#include "cli/args/help_text.h"
+
+#include <string>
+
+#include "cli/args/option_table.h"
+#include "descr/shared/utf8.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "lorvane-cli";
+// Where an option's help starts, in characters from the line's start.
+constexpr std::size_t kHelpColumn = 26;
+
+struct TSection {
+    THelpSection Section;
+    std::string_view Title;
+    std::string_view Note;  // lines after the options, if any
+};
+
+constexpr TSection kSections[] = {
+    {THelpSection::Variables, "Переменные:",
+     "  Переменные применяются в порядке командной строки, в таблице — затем\n"
+     "  переменные строки слева направо.\n"},
+    {THelpSection::Description, "Параметры описания:", ""},
+    {THelpSection::Table, "Таблица:", ""},
+    {THelpSection::InputOutput, "Ввод и вывод:", ""},
+};
+
+std::string Usage(const TOption& option) {
+    std::string usage(option.Long);
+    if (!option.ValueName.empty()) usage += " " + option.ValueName;
+    return usage;
+}
+
+std::string SingleSynopsis() {
+    return std::string(kProgram) + " [параметры] [ФАЙЛ]";
+}
+
+std::string TableSynopsis() {
+    return std::string(kProgram) + " " + Usage(*FindLongOption("--table")) + " [параметры]";
+}
+
+// "  -v, --var ИМЯ=ЗНАЧЕНИЕ  добавить ...", the help's further lines under
+// its first.
+void AppendOption(std::string& out, const TOption& option) {
+    std::string names = "  ";
+    if (option.Short != 0) names += std::string("-") + option.Short + ", ";
+    names += Usage(option);
+    const std::size_t width = descr::CountCharacters(names);
+    out += names + std::string(width + 2 > kHelpColumn ? 2 : kHelpColumn - width, ' ');
+    for (std::size_t start = 0;;) {
+        const std::size_t end = option.Help.find('\n', start);
+        out.append(option.Help.substr(start, end - start)).push_back('\n');
+        if (end == std::string_view::npos) break;
+        out.append(kHelpColumn, ' ');
+        start = end + 1;
+    }
+}
+
+std::string MakeHelpText() {
+    std::string help = std::string(kProgram) + " — оформление описаний для модификаций из командной строки.\n\n";
+    help += "Одно описание:\n  " + SingleSynopsis() + "\n";
+    help +=
+        "    Читает описание из ФАЙЛА (или со стандартного ввода, если ФАЙЛ не задан\n"
+        "    или равен «-») и выводит готовую строку.\n\n";
+    help += "Таблица:\n  " + TableSynopsis() + "\n";
+    help +=
+        "    Читает таблицу (CSV из электронной таблицы) и делает строку для каждой\n"
+        "    её строки. Первая строка таблицы — названия столбцов. Столбец «text»\n"
+        "    содержит описание, остальные столбцы — переменные строки (название\n"
+        "    столбца — имя, ячейка — значение; пустая ячейка — нет переменной).\n"
+        "    На выходе та же таблица и два новых столбца: result и bytes.\n\n";
+    for (const TSection& section : kSections) {
+        help += std::string(section.Title) + "\n";
+        for (const TOption& option : Options())
+            if (option.Section == section.Section) AppendOption(help, option);
+        help += std::string(section.Note) + "\n";
+    }
+    help +=
+        "Код возврата: 0 — готово, 1 — ошибка во входных данных, 2 — неверная\n"
+        "командная строка, 3 — есть результаты длиннее --max-bytes.\n";
+    return help;
+}
+
+std::string MakeUsageText() {
+    const std::string lead = "Использование: ";
+    return lead + SingleSynopsis() + "\n" + std::string(descr::CountCharacters(lead), ' ') + TableSynopsis() +
+           "\nПодробнее: " + std::string(kProgram) + " " + std::string(FindLongOption("--help")->Long) + "\n";
+}
+
+}  // namespace
+
+std::string_view HelpText() {
+    static const std::string text = MakeHelpText();
+    return text;
+}
+
+std::string_view UsageText() {
+    static const std::string text = MakeUsageText();
+    return text;
+}
+
+}  // namespace cli

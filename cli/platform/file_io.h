@@ -1,0 +1,33 @@
+// Opening the files the user names, "-" being standard input or output, and
+// writing output files so that a run that fails leaves the old file as it was.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/platform/byte_source.h"
+
+namespace cli {
+
+// «name», or the words for standard input.
+std::string DisplayName(const std::string& path);
+
+std::unique_ptr<TByteSource> OpenInput(const std::string& path);
+
+// Where generated text goes.
+class TOutputTarget {
+public:
+    virtual ~TOutputTarget() = default;
+    virtual void Write(std::string_view bytes) = 0;
+    // Everything is written: a file now takes the place of the old one. A
+    // target destroyed without Commit leaves no trace of the unfinished run.
+    virtual void Commit() = 0;
+};
+
+// Standard output for "-"; otherwise a temporary file beside `path` that
+// replaces it on Commit.
+std::unique_ptr<TOutputTarget> OpenOutput(const std::string& path);
+
+}  // namespace cli

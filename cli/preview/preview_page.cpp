@@ -1,0 +1,74 @@
+// Writing the preview page.
+#include "cli/preview/preview_page.h"
+
+#include "cli/preview/game_markup_html.h"
+#include "cli/preview/html_text.h"
+#include "cli/report/wording.h"
+
+namespace cli {
+
+namespace {
+
+// The page allows inline styles and nothing else, so that even a fault in the
+// escaping could not make it run or load anything.
+constexpr std::string_view kPageHead = R"(<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Lorvane: предпросмотр описаний</title>
+<style>
+body { margin: 0; padding: 24px; background: #5b6470; font: 15px/1.45 "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
+h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
+.note { margin: 0 0 20px; color: #e8ecf0; }
+.item { margin: 0 0 18px; max-width: 560px; }
+.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; color: #fff; font-size: 13px; }
+.label { font-weight: 600; overflow-wrap: anywhere; }
+.bytes { margin-left: auto; white-space: nowrap; }
+.mark { background: #c62828; color: #fff; padding: 1px 8px; border-radius: 3px; font-weight: 700; white-space: nowrap; }
+.tooltip { background: #0b0d12; color: #f1ede1; border: 2px solid #8a7a4f; border-radius: 4px; padding: 10px 12px;
+  white-space: pre-wrap; overflow-wrap: anywhere; box-shadow: 0 2px 8px rgba(0, 0, 0, 0.5); }
+.over .tooltip { border-color: #ff3b3b; }
+.failed .tooltip { color: #ff9a9a; font-style: italic; }
+</style>
+</head>
+<body>
+<h1>Предпросмотр описаний</h1>
+)";
+
+}  // namespace
+
+std::string PreviewPageStart(std::optional<std::size_t> maxBytes) {
+    std::string page(kPageHead);
+    page += "<p class=\"note\">Так строки выглядят в подсказке игры. ";
+    page += maxBytes ? "Предел: " + Bytes(*maxBytes) + " UTF-8.</p>\n" : "Предел не задан.</p>\n";
+    return page;
+}
+
+void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional<std::size_t> maxBytes) {
+    const bool failed = !item.Problem.empty();
+    const bool over = !failed && maxBytes && item.Result.size() > *maxBytes;
+    out += failed ? "<section class=\"item failed\">"
+           : over ? "<section class=\"item over\">"
+                  : "<section class=\"item\">";
+    out += "<div class=\"head\"><span class=\"label\">";
+    AppendEscapedHtml(out, item.Label);
+    out += "</span>";
+    if (!failed) out += "<span class=\"bytes\">" + Bytes(item.Result.size()) + "</span>";
+    if (over) out += "<span class=\"mark\">больше предела на " + Bytes(item.Result.size() - *maxBytes) + "</span>";
+    if (failed) out += "<span class=\"mark\">ошибка</span>";
+    out += "</div><div class=\"tooltip\">";
+    if (failed) {
+        AppendEscapedHtml(out, item.Problem);
+    } else {
+        AppendGameMarkupHtml(out, item.Result);
+    }
+    out += "</div></section>\n";
+}
+
+std::string PreviewPageEnd() {
+    return "</body>\n</html>\n";
+}
+
+}  // namespace cli

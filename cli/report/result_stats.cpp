@@ -1,0 +1,61 @@
+// Totals, the biggest results and the over-limit line.
+#include "cli/report/result_stats.h"
+
+#include <algorithm>
+
+#include "cli/report/wording.h"
+#include "descr/shared/utf8.h"
+
+namespace cli {
+
+void TResultStats::Add(std::string_view label, std::string_view result, std::size_t lookAlikeSaving) {
+    TMeasured measured{std::string(label), descr::CountCharacters(result), result.size()};
+    ++rows_;
+    characters_ += measured.Characters;
+    bytes_ += measured.Bytes;
+    saving_ += lookAlikeSaving;
+    Consider(std::move(measured));
+}
+
+void TResultStats::Consider(TMeasured measured) {
+    if (biggest_.size() == kBiggestShown && measured.Bytes <= biggest_.back().Bytes) return;
+    const auto place = std::upper_bound(biggest_.begin(), biggest_.end(), measured.Bytes,
+                                        [](std::size_t bytes, const TMeasured& other) { return bytes > other.Bytes; });
+    biggest_.insert(place, std::move(measured));
+    if (biggest_.size() > kBiggestShown) biggest_.pop_back();
+}
+
+void TResultStats::Merge(const TResultStats& other) {
+    rows_ += other.rows_;
+    failed_ += other.failed_;
+    characters_ += other.characters_;
+    bytes_ += other.bytes_;
+    saving_ += other.saving_;
+    for (const auto& measured : other.biggest_) Consider(measured);
+}
+
+std::string TResultStats::Report(bool table, bool swapped) const {
+    std::string report;
+    if (table) {
+        report += "Строк с результатом: " + std::to_string(rows_);
+        if (failed_ > 0) report += ", с ошибкой: " + std::to_string(failed_);
+        report += "\nВсего: " + Characters(characters_) + ", " + Bytes(bytes_) + " UTF-8\n";
+        if (!biggest_.empty()) report += "Самые длинные результаты:\n";
+        for (const auto& measured : biggest_) {
+            report +=
+                "  " + measured.Label + ": " + Bytes(measured.Bytes) + ", " + Characters(measured.Characters) + "\n";
+        }
+    } else {
+        report += "Результат: " + Characters(characters_) + ", " + Bytes(bytes_) + " UTF-8\n";
+    }
+    report += swapped ? "Замена похожих букв сэкономила " + Bytes(saving_) + "\n"
+                      : "Замена похожих букв (-x) сэкономила бы " + Bytes(saving_) + "\n";
+    return report;
+}
+
+std::string OverLimitMessage(std::string_view label, std::size_t bytes, std::size_t maxBytes) {
+    return std::string(label) + (label.empty() ? "" : ": ") + "результат " + Bytes(bytes) + ", больше предела " +
+           std::to_string(maxBytes) + " (--max-bytes)";
+}
+
+}  // namespace cli

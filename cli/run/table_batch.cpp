@@ -1,0 +1,130 @@
+// Generating a batch of rows and formatting what it gives.
+#include "cli/run/table_batch.h"
+
+#include "cli/preview/preview_page.h"
+#include "cli/table/row_checks.h"
+#include "descr/shared/utf8.h"
+
+namespace cli {
+
+std::string TableHeader(const TTableSettings& settings) {
+    std::string header;
+    bool first = true;
+    for (const std::size_t column : settings.Columns.Output) {
+        settings.Writer.AppendCell(header, settings.Columns.Names[column], first);
+        first = false;
+    }
+    settings.Writer.AppendCell(header, "result", first);
+    settings.Writer.AppendCell(header, "bytes", false);
+    settings.Writer.EndRow(header);
+    return header;
+}
+
+namespace {
+
+// How many of the batch's rows are well-formed text: all of them, or those
+// before the first faulty cell, which then ends the run.
+std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
+    const TRowBlock& rows = batch.Rows;
+    if (!settings.CheckUtf8) return rows.RowCount();
+    const auto bad = rows.FindMalformedCell();
+    if (!bad) return rows.RowCount();
+    const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
+    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
+                  std::to_string(descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
+                  InvalidTextMessage(settings.Source);
+    return bad->Row;
+}
+
+// A row's result, or why it has none.
+struct TRowOutcome {
+    std::string_view Result;
+    std::string_view Problem;
+    std::size_t LookAlikeSaving = 0;
+
+    bool Ok() const { return Problem.empty(); }
+};
+
+// The rows of a batch that pass their checks, as the generator reads them.
+class TCheckedRows final : public descr::TRowCells {
+public:
+    TCheckedRows(const TRowBlock& block, const std::vector<std::size_t>& rows) : block_(block), rows_(rows) {}
+
+    std::size_t RowCount() const override { return rows_.size(); }
+    std::string_view Cell(std::size_t row, std::size_t column) const override {
+        return block_.Cell(rows_[row], column);
+    }
+
+private:
+    const TRowBlock& block_;
+    const std::vector<std::size_t>& rows_;
+};
+
+void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
+                    const TTableSettings& settings) {
+    bool first = true;
+    for (const std::size_t column : settings.Columns.Output) {
+        settings.Writer.AppendCell(out, rows.Cell(row, column), first);
+        first = false;
+    }
+    settings.Writer.AppendCell(out, outcome.Result, first);
+    settings.Writer.AppendCell(out, outcome.Ok() ? std::to_string(outcome.Result.size()) : "", false);
+    settings.Writer.EndRow(out);
+}
+
+// The rows' checks, then the rows that pass them generated together.
+const std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t rowCount,
+                                                     descr::TRowGenerator& generator, const TTableSettings& settings) {
+    batch.Problems.resize(rowCount);
+    batch.Generated.clear();
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        batch.Problems[row] = RowProblem(batch.Rows, row, settings.Columns);
+        if (batch.Problems[row].empty()) batch.Generated.push_back(row);
+    }
+    return generator.GenerateRows(TCheckedRows(batch.Rows, batch.Generated));
+}
+
+}  // namespace
+
+void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings) {
+    batch.Table.clear();
+    batch.Preview.clear();
+    batch.Messages.clear();
+    batch.Stats = {};
+    batch.OverLimit = 0;
+    batch.Fatal.clear();
+    const TRowBlock& rows = batch.Rows;
+    const std::size_t rowCount = CheckText(batch, settings);
+    const std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
+    const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
+        TRowOutcome outcome{{}, batch.Problems[row]};
+        if (outcome.Ok()) {
+            const descr::TDescrResult& result = results[generated++];
+            if (result.Ok()) {
+                outcome.Result = result.Text;
+                outcome.LookAlikeSaving = result.LookAlikeSaving;
+            } else {
+                outcome.Problem = result.Error;
+            }
+        }
+        AppendTableRow(batch.Table, rows, row, outcome, settings);
+        const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
+        if (!outcome.Ok()) {
+            batch.Stats.AddFailure();
+            batch.Messages += "lorvane-cli: " + label + ": " + std::string(outcome.Problem) + "\n";
+        } else if (settings.Stats) {
+            batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
+        }
+        if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
+            ++batch.OverLimit;
+            batch.Messages +=
+                "lorvane-cli: " + OverLimitMessage(label, outcome.Result.size(), *settings.MaxBytes) + "\n";
+        }
+        if (settings.Preview) {
+            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem}, settings.MaxBytes);
+        }
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,53 @@
+// A batch of table rows and everything the worker makes of it: the output
+// rows, the preview items, the messages for standard error and the counts,
+// all in row order, ready for the writer to pass on.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/decoding/input_decoding.h"
+#include "cli/report/result_stats.h"
+#include "cli/table/row_block.h"
+#include "cli/table/table_columns.h"
+#include "cli/table/table_writer.h"
+#include "descr/row_generator.h"
+
+namespace cli {
+
+struct TTableSettings {
+    TTableColumns Columns;
+    TTableWriter Writer;
+    // Where the text's UTF-8 must still be checked, and what to say if it is broken.
+    bool CheckUtf8 = false;
+    TTextSource Source = TTextSource::Utf8;
+    bool Preview = false;
+    bool Stats = false;
+    std::optional<std::size_t> MaxBytes;
+};
+
+struct TTableBatch {
+    TRowBlock Rows;
+    std::string Table;
+    std::string Preview;
+    std::string Messages;  // whole lines, each starting with the program's name
+    TResultStats Stats;    // failed rows counted even without --stats
+    std::size_t OverLimit = 0;
+    // Set when a cell is not well-formed text: the batch's rows before it are
+    // done, and the run ends with this message once they are written.
+    std::string Fatal;
+
+    // Kept from batch to batch: why each row fails its checks (empty when it
+    // passes), and the rows that pass, which are generated.
+    std::vector<std::string> Problems;
+    std::vector<std::size_t> Generated;
+};
+
+// The output header: the input columns kept, then `result` and `bytes`.
+std::string TableHeader(const TTableSettings& settings);
+
+void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings);
+
+}  // namespace cli

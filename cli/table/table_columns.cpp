@@ -1,0 +1,81 @@
+// Finding the text, key and variable columns by the header's names.
+#include "cli/table/table_columns.h"
+
+#include <algorithm>
+
+#include "cli/cli_errors.h"
+
+namespace cli {
+
+namespace {
+
+std::string ColumnList(const std::vector<std::string>& header) {
+    std::string list;
+    for (const auto& name : header) list += (list.empty() ? "«" : ", «") + name + "»";
+    return list;
+}
+
+std::size_t FindColumn(const std::vector<std::string>& header, std::string_view name, std::string_view role) {
+    const auto found = std::find(header.begin(), header.end(), name);
+    if (found == header.end()) {
+        throw TInputError("В таблице нет столбца «" + std::string(name) + "» " + std::string(role) +
+                          ". Столбцы таблицы: " + ColumnList(header) + ".");
+    }
+    return static_cast<std::size_t>(found - header.begin());
+}
+
+// Keys, line breaks and all, go on one line of a message.
+void AppendOnOneLine(std::string& out, std::string_view text) {
+    for (const char c : text) out.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+}
+
+}  // namespace
+
+TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_view textColumn,
+                            const std::vector<std::string>& keyColumns) {
+    TTableColumns columns;
+    columns.Names = header;
+    columns.Text = FindColumn(header, textColumn, "с описаниями (другой укажите через --text-column)");
+    if (std::count(header.begin(), header.end(), textColumn) > 1) {
+        throw TInputError("Столбцов «" + std::string(textColumn) +
+                          "» в таблице несколько: непонятно, в каком описание.");
+    }
+    for (const auto& key : keyColumns) columns.Keys.push_back(FindColumn(header, key, "из --key"));
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const bool key = std::find(columns.Keys.begin(), columns.Keys.end(), i) != columns.Keys.end();
+        const bool earlierOutput = header[i] == "result" || header[i] == "bytes";
+        if (i == columns.Text || key) {
+            columns.Output.push_back(i);
+        } else if (!earlierOutput) {
+            columns.Output.push_back(i);
+            columns.Variables.push_back(i);
+        }
+    }
+    return columns;
+}
+
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns) {
+    std::vector<descr::TRowVariable> variables;
+    for (std::size_t i = 0; i < entries.Count(); ++i) variables.push_back(descr::EntryVariable(entries.Get(i)));
+    for (const std::size_t column : columns.Variables)
+        variables.push_back(descr::ColumnVariable(columns.Names[column], column));
+    return variables;
+}
+
+std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names) {
+    std::string place = "строка " + std::to_string(row) + ", столбец " + std::to_string(column);
+    if (column >= 1 && column <= names.size()) place += " «" + names[column - 1] + "»";
+    return place;
+}
+
+std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
+    std::string label = "строка " + std::to_string(block.RowNumber(row));
+    for (const std::size_t key : columns.Keys) {
+        label += " «";
+        AppendOnOneLine(label, block.Cell(row, key));
+        label += "»";
+    }
+    return label;
+}
+
+}  // namespace cli

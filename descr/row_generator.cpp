@@ -1,0 +1,212 @@
+// Rows generated in groups where they can be, else one by one: a group of rows
+// joined into one text, the fixed entries applied in one call, each variable
+// with a column in one pass, the look-alikes swapped at once, and the text cut
+// back into rows.
+#include "descr/row_generator.h"
+
+#include <utility>
+
+#include "descr/apply_variables.h"
+#include "descr/descr_lines.h"
+#include "descr/look_alikes.h"
+#include "descr/replace_pass.h"
+
+namespace descr {
+
+namespace {
+
+constexpr char kRowSeparator = '\xFF';  // never part of well-formed UTF-8
+
+// The rows joined into one group, in bytes of their texts. Few enough rows
+// that an entry's name is missing from many groups, so that most entries copy
+// no text, and the group stays in the processor's first cache while each
+// entry searches it; enough that setting the entries up costs little per row.
+constexpr std::size_t kGroupBytes = 8 * 1024;
+
+bool HoldsRowSeparator(std::string_view text) {
+    return text.find(kRowSeparator) != std::string_view::npos;
+}
+
+// The row's value for the variable, if it has one; a value with a cell
+// prefix is put together in `prefixed`.
+std::optional<std::string_view> RowValue(const TRowVariable& variable, const TRowCells& rows, std::size_t row,
+                                         std::string& prefixed) {
+    if (variable.Column) {
+        const std::string_view cell = rows.Cell(row, *variable.Column);
+        if (!cell.empty()) {
+            if (variable.CellPrefix.empty()) return cell;
+            return prefixed.assign(variable.CellPrefix).append(cell);
+        }
+    }
+    if (variable.Value) return *variable.Value;
+    return std::nullopt;
+}
+
+// The values of a variable over a group: each occurrence gets the value of
+// the row whose part of the joined text holds it. The occurrences come left
+// to right, so the row only moves on.
+class TGroupValues final : public TOccurrenceValues {
+public:
+    TGroupValues(std::string_view joined, const TRowVariable& variable, const TRowCells& rows, std::size_t first,
+                 std::size_t end, std::vector<std::string>& prefixed)
+        : joined_(joined), variable_(variable), rows_(rows), first_(first), end_(end), prefixed_(prefixed) {
+        prefixed_.resize(end - first);
+        partEnd_ = joined_.find(kRowSeparator);
+        row_ = first;
+    }
+
+    std::optional<std::string_view> ValueAt(std::size_t hit) override {
+        if (valued_ && partEnd_ >= hit) return value_;
+        while (partEnd_ < hit) {
+            ++row_;
+            partEnd_ = joined_.find(kRowSeparator, partEnd_ + 1);
+        }
+        // Past the group's last row, a row held a separator of its own; the
+        // cut finds it.
+        value_ = row_ < end_ ? RowValue(variable_, rows_, row_, prefixed_[row_ - first_]) : std::nullopt;
+        valued_ = true;
+        return value_;
+    }
+
+private:
+    std::string_view joined_;
+    const TRowVariable& variable_;
+    const TRowCells& rows_;
+    std::size_t first_, end_;
+    std::vector<std::string>& prefixed_;
+    std::size_t row_ = 0;      // the row whose part holds the last occurrence
+    std::size_t partEnd_ = 0;  // the separator after that row's part
+    bool valued_ = false;      // value_ is that row's
+    std::optional<std::string_view> value_;
+};
+
+}  // namespace
+
+TRowVariable EntryVariable(std::string_view entry) {
+    const auto [name, value] = SplitVariableEntry(entry);
+    return {std::string(name), std::string(value), std::nullopt, {}};
+}
+
+TRowVariable ColumnVariable(std::string_view header, std::size_t column) {
+    const std::size_t cut = header.find('=');
+    TRowVariable variable{std::string(header.substr(0, cut)), std::nullopt, column, {}};
+    if (cut != std::string_view::npos) variable.CellPrefix.assign(header.substr(cut + 1)).push_back('=');
+    return variable;
+}
+
+TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,
+                             bool measureSaving)
+    : variables_(std::move(variables)),
+      textColumn_(textColumn),
+      options_(options),
+      measureSaving_(measureSaving),
+      rowPrefixed_(variables_.size()) {
+    for (const TRowVariable& variable : variables_) {
+        joinable_ = joinable_ && !HoldsRowSeparator(variable.Name) && !HoldsRowSeparator(variable.CellPrefix) &&
+                    !(variable.Value && HoldsRowSeparator(*variable.Value));
+        if (variable.Column) {
+            steps_.push_back({fixed_.size(), fixed_.size(), &variable});
+        } else if (variable.Value) {
+            if (steps_.empty() || steps_.back().FromCells != nullptr) steps_.push_back({fixed_.size(), 0, nullptr});
+            fixed_.push_back({variable.Name, *variable.Value});
+            steps_.back().FixedEnd = fixed_.size();
+        }
+    }
+}
+
+const std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
+    const std::size_t rowCount = rows.RowCount();
+    results_.resize(rowCount);
+    for (std::size_t first = 0; first < rowCount;) {
+        const std::size_t end = joinable_ ? JoinGroup(rows, first) : rowCount;
+        if (!joinable_ || !GenerateGroup(rows, first, end)) GenerateAlone(rows, first, end);
+        first = end;
+    }
+    return results_;
+}
+
+// Joins the texts of the rows from `first` on, each followed by the
+// separator, until they reach kGroupBytes; returns the end of the group.
+std::size_t TRowGenerator::JoinGroup(const TRowCells& rows, std::size_t first) {
+    joined_.clear();
+    std::size_t row = first;
+    for (; row < rows.RowCount() && joined_.size() < kGroupBytes; ++row) {
+        SplitDescrText(rows.Cell(row, textColumn_), lines_);
+        AppendDescrLines(joined_, lines_, options_.ReplaceToN);
+        joined_.push_back(kRowSeparator);
+    }
+    return row;
+}
+
+// False when the joined text meets the growth limit (a single row might not)
+// or does not come back in as many parts as it went in; the group's results
+// are then left to GenerateAlone.
+bool TRowGenerator::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
+    for (const TStep& step : steps_) {
+        if (step.FromCells != nullptr) {
+            if (!ApplyToGroup(*step.FromCells, rows, first, end)) return false;
+            continue;
+        }
+        const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
+        auto applied = ApplyVariables(std::move(joined_), entries);
+        if (!applied.Ok()) return false;
+        joined_ = std::move(applied.Text);
+    }
+    if (!measureSaving_) SwapLookAlikes(joined_, options_.ExtendDescr, false);
+    return CutGroup(first, end);
+}
+
+// Every occurrence of the name in a row's part becomes that row's value, by
+// the replacement rule; the parts of rows without a value keep theirs.
+bool TRowGenerator::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first,
+                                 std::size_t end) {
+    TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_);
+    switch (ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_)) {
+        case TReplaceOutcome::None:
+            return true;
+        case TReplaceOutcome::TooLong:
+            return false;
+        case TReplaceOutcome::Replaced:
+            break;
+    }
+    joined_.swap(spare_);
+    // Some rows may have grown while others shrank: the group is checked
+    // whole, each row then alone.
+    return joined_.size() <= kMaxDescrSize;
+}
+
+// Gives each row of the group its part, with the look-alike swap where it is
+// still to be done.
+bool TRowGenerator::CutGroup(std::size_t first, std::size_t end) {
+    parts_.clear();
+    std::string_view rest = joined_;
+    for (std::size_t row = first; row < end; ++row) {
+        const std::size_t separator = rest.find(kRowSeparator);
+        if (separator == std::string_view::npos) return false;
+        parts_.push_back(rest.substr(0, separator));
+        rest.remove_prefix(separator + 1);
+    }
+    if (!rest.empty()) return false;
+    for (std::size_t row = first; row < end; ++row) {
+        TDescrResult& result = results_[row];
+        result.Text.assign(parts_[row - first]);
+        result.Error = {};
+        result.LookAlikeSaving = measureSaving_ ? SwapLookAlikes(result.Text, options_.ExtendDescr, true) : 0;
+    }
+    return true;
+}
+
+// Each row with its variables in order, as the window would generate it.
+void TRowGenerator::GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end) {
+    for (std::size_t row = first; row < end; ++row) {
+        entries_.clear();
+        for (std::size_t i = 0; i < variables_.size(); ++i) {
+            if (const auto value = RowValue(variables_[i], rows, row, rowPrefixed_[i]))
+                entries_.push_back({variables_[i].Name, *value});
+        }
+        SplitDescrText(rows.Cell(row, textColumn_), lines_);
+        results_[row] = GenerateDescription(lines_, entries_, options_, measureSaving_);
+    }
+}
+
+}  // namespace descr

@@ -1,0 +1,129 @@
+// Columns by name, the checks of a row's cells, and a batch of rows: failing
+// rows reported, the others generated as the window would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_errors.h"
+#include "cli/run/table_batch.h"
+#include "cli/table/row_checks.h"
+#include "cli/table/table_columns.h"
+#include "descr/descr_lines.h"
+#include "descr/description_generator.h"
+
+using namespace cli;
+
+namespace {
+
+TRowBlock Block(const std::vector<std::vector<std::string>>& rows) {
+    TRowBlock block;
+    block.Clear(2);
+    for (const auto& row : rows) {
+        for (const auto& cell : row) {
+            block.Append(cell);
+            block.EndCell();
+        }
+        block.EndRow();
+    }
+    return block;
+}
+
+std::string Expected(std::string_view text, std::vector<std::string> entries, descr::TDescrOptions options) {
+    const auto lines = descr::SplitDescrText(text);
+    const auto result = descr::GenerateDescription(lines, descr::TVariableList(std::move(entries)), options);
+    EXPECT_TRUE(result.Ok());
+    return result.Text;
+}
+
+}  // namespace
+
+TEST(LayOutColumns, TextKeysVariablesAndOutput) {
+    const auto columns = LayOutColumns({"id", "text", "hp", "result", "mp", "bytes"}, "text", {"id"});
+    EXPECT_EQ(columns.Text, 1u);
+    EXPECT_EQ(columns.Keys, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(columns.Variables, (std::vector<std::size_t>{2, 4}));
+    EXPECT_EQ(columns.Output, (std::vector<std::size_t>{0, 1, 2, 4}));  // an earlier run's result and bytes go
+}
+
+TEST(LayOutColumns, RefusesWithTheColumnsThereAre) {
+    struct Case {
+        std::vector<std::string> header;
+        std::string text;
+        std::vector<std::string> keys;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {{"id", "Text"},
+         "text",
+         {},
+         "В таблице нет столбца «text» с описаниями (другой укажите через --text-column). "
+         "Столбцы таблицы: «id», «Text»."},
+        {{"id", "text", "text"}, "text", {}, "Столбцов «text» в таблице несколько"},
+        {{"id", "text"}, "text", {"name"}, "В таблице нет столбца «name» из --key."},
+    };
+    for (const auto& c : cases) {
+        try {
+            LayOutColumns(c.header, c.text, c.keys);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const TInputError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(RowProblem, RefusedCellsAndExtraCells) {
+    const std::vector<std::string> header = {"id", "text", "a", "b", "", "result", "c=d"};
+    const auto columns = LayOutColumns(header, "text", {"id"});
+    struct Case {
+        std::vector<std::string> row;
+        std::string_view problem;
+    };
+    const std::vector<Case> cases = {
+        {{"k1", "x b\r\nсорок a", "b", "c", "", "old"}, ""},
+        {{"k4", "a", "1", "2", "", "", "", ""}, ""},  // empty extra cells
+        {{"k5", "a", "1", "2", "", "", "", "8"}, "лишняя непустая ячейка 8: в заголовке всего 7 столбцов."},
+        {{"k6", "a", "1", "2", "9"}, "столбец 5: Имя переменной не может быть пустым!"},
+    };
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& c : cases) rows.push_back(c.row);
+    const TRowBlock block = Block(rows);
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(RowProblem(block, i, columns), cases[i].problem);
+}
+
+// A batch far longer than one group of joined rows, with failing rows among
+// the others: each failing row reported with an empty result, every other row
+// as alone.
+TEST(ProcessBatch, FailingRowsAmongManyGroups) {
+    const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
+    const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
+    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
+                                  .Writer = TTableWriter(';', "\n"),
+                                  .MaxBytes = std::nullopt};
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns),
+                                   settings.Columns.Text, options, false);
+    std::vector<std::vector<std::string>> rows;
+    std::string expectedTable, expectedMessages;
+    for (unsigned i = 0; i < 3000; ++i) {
+        std::string text = "x b\nа " + std::to_string(i) + std::string(i % 37, 'b') + "\r\nxa";
+        if (i % 101 == 7) {
+            rows.push_back({text, "", "extra"});
+            expectedTable += "\"" + text + "\";;;\n";
+            expectedMessages += "lorvane-cli: строка " + std::to_string(i + 2) +
+                                ": лишняя непустая ячейка 3: в заголовке всего 2 столбца.\n";
+            continue;
+        }
+        rows.push_back({text, i % 3 == 0 ? "" : "р"});
+        std::vector<std::string> entries = commandLine;
+        if (!rows.back()[1].empty()) entries.push_back("a=" + rows.back()[1]);
+        const std::string result = Expected(text, entries, options);
+        expectedTable +=
+            "\"" + text + "\";" + rows.back()[1] + ";" + result + ";" + std::to_string(result.size()) + "\n";
+    }
+    TTableBatch batch;
+    batch.Rows = Block(rows);
+    ProcessBatch(batch, generator, settings);
+    EXPECT_EQ(batch.Table, expectedTable);
+    EXPECT_EQ(batch.Messages, expectedMessages);
+    EXPECT_EQ(batch.Stats.Failures(), 30u);
+}
