@@ -1,0 +1,93 @@
+// The game's tags and the runs of text between them.
+#include "descr/game_markup.h"
+
+namespace descr {
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// RRGGBB of a colour tag that TagAt has checked.
+std::uint32_t TagColour(std::string_view line, std::size_t at) {
+    std::uint32_t rgb = 0;
+    for (std::size_t i = at + 4; i < at + kColourTagSize; ++i)
+        rgb = (rgb << 4) | static_cast<std::uint32_t>(HexValue(line[i]));
+    return rgb;
+}
+
+bool DrawsNothingOrBreaks(TMarkupTag tag) {
+    return tag == TMarkupTag::LineBreak || tag == TMarkupTag::Colour || tag == TMarkupTag::ColourEnd;
+}
+
+}  // namespace
+
+TMarkupTag TagAt(std::string_view line, std::size_t at) {
+    if (at + 1 >= line.size()) return TMarkupTag::None;
+    switch (line[at + 1]) {
+        case 'n':
+            return TMarkupTag::LineBreak;
+        case 'r':
+        case 'R':
+            return TMarkupTag::ColourEnd;
+        case 'c':
+        case 'C':
+            if (line.size() - at < kColourTagSize) return TMarkupTag::BrokenColour;
+            for (std::size_t i = at + 2; i < at + kColourTagSize; ++i) {
+                if (HexValue(line[i]) < 0) return TMarkupTag::BrokenColour;
+            }
+            return TMarkupTag::Colour;
+        default:
+            return TMarkupTag::None;
+    }
+}
+
+bool TGameMarkupReader::Next(TMarkupRun& run) {
+    while (pos_ < line_.size()) {
+        const TMarkupTag tag = line_[pos_] == '|' ? TagAt(line_, pos_) : TMarkupTag::None;
+        if (tag == TMarkupTag::Colour) {
+            coloured_ = true;
+            rgb_ = TagColour(line_, pos_);
+            pos_ += kColourTagSize;
+            continue;
+        }
+        if (tag == TMarkupTag::ColourEnd) {
+            coloured_ = false;
+            pos_ += 2;
+            continue;
+        }
+        if (tag == TMarkupTag::LineBreak) {
+            run = {TMarkupRun::TKind::LineBreak, line_.substr(pos_, 2), coloured_, rgb_, pos_};
+            pos_ += 2;
+            return true;
+        }
+        // Text up to the next tag that breaks the line or changes the colour;
+        // a '|' of no such tag is text too.
+        std::size_t end = pos_ + 1;
+        for (;; ++end) {
+            end = line_.find('|', end);
+            if (end == std::string_view::npos) {
+                end = line_.size();
+                break;
+            }
+            if (DrawsNothingOrBreaks(TagAt(line_, end))) break;
+        }
+        run = {TMarkupRun::TKind::Text, line_.substr(pos_, end - pos_), coloured_, rgb_, pos_};
+        pos_ = end;
+        return true;
+    }
+    return false;
+}
+
+std::vector<TMarkupRun> ReadGameMarkup(std::string_view line) {
+    std::vector<TMarkupRun> runs;
+    TGameMarkupReader reader(line);
+    for (TMarkupRun run; reader.Next(run);) runs.push_back(run);
+    return runs;
+}
+
+}  // namespace descr
