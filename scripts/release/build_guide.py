@@ -6,8 +6,9 @@ their names, one or more sections each; page.html there is the frame and its
 style; `[TOC]` in a section stands for the table of contents. Pictures are
 put into the page itself, so that the page is the only file: screenshots named
 `screens/NAME.png` from the screenshot folder, other PNG files from beside the
-sections. The marker comments of the checked examples (see tests/docs/doc_examples_test.py)
-and every other HTML comment are left out of the page.
+sections. A block that the checked examples' marker comments (see
+tests/docs/doc_examples_test.py) give as a file is headed with the file's
+name; those and every other HTML comment are left out of the page.
 
 usage: build_guide.py GUIDE_SOURCE_DIR SCREENS_DIR OUT_HTML
 """
@@ -24,6 +25,8 @@ import markdown
 from markdown.extensions.toc import slugify_unicode
 
 COMMENT = re.compile(r"<!--.*?-->\n?", re.S)
+# The examples' marker of a block that shows a file: the reader sees its name.
+FILE_MARKER = re.compile(r"^<!--\s*(?:input|file):\s*(\S+).*?-->\n", re.M)
 IMAGE = re.compile(r'src="(?!data:|https?:)([^"]+\.png)"')
 
 
@@ -55,7 +58,9 @@ def embed_images(body, source_dir, screens_dir):
 
 
 def build_guide(source_dir, screens_dir):
-    text = COMMENT.sub("", read_source(source_dir))
+    text = FILE_MARKER.sub(lambda m: f'<p class="file-name">файл {html.escape(m.group(1))}</p>\n\n',
+                           read_source(source_dir))
+    text = COMMENT.sub("", text)
     converter = markdown.Markdown(
         extensions=["fenced_code", "tables", "sane_lists", "toc"],
         extension_configs={"toc": {"slugify": slugify_unicode, "toc_depth": "2-3"}},
@@ -65,7 +70,7 @@ def build_guide(source_dir, screens_dir):
         raise SystemExit("the guide links a file beside it; the page must stand alone")
     title = re.search(r"^# (.+)$", text, re.M)
     with open(os.path.join(source_dir, "page.html"), encoding="utf-8") as f:
-        page = string.Template(f.read())
+        page = string.Template(COMMENT.sub("", f.read()))
     return page.substitute(title=html.escape(title.group(1) if title else "Lorvane"),
                            body=body)
 
