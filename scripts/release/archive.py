@@ -33,12 +33,17 @@ def archive_name(version):
 
 
 def source_date_epoch(source_dir):
-    """SOURCE_DATE_EPOCH when set; otherwise the commit date of the tree's HEAD."""
+    """SOURCE_DATE_EPOCH when set; otherwise the commit date of the tree's
+    HEAD; in a tree that is no git work tree, the earliest date a zip holds."""
     if os.environ.get("SOURCE_DATE_EPOCH"):
         return int(os.environ["SOURCE_DATE_EPOCH"])
-    done = subprocess.run(["git", "-C", source_dir, "log", "-1", "--format=%ct"], capture_output=True, text=True)
-    if done.returncode != 0 or not done.stdout.strip():
-        raise SystemExit(f"no commit date: {source_dir} is not a git tree and SOURCE_DATE_EPOCH is not set")
+    try:
+        done = subprocess.run(["git", "-C", source_dir, "log", "-1", "--format=%ct"], capture_output=True, text=True)
+    except OSError:
+        done = None
+    if done is None or done.returncode != 0 or not done.stdout.strip():
+        print(f"note: {source_dir} is not a git work tree and SOURCE_DATE_EPOCH is not set: the zip is dated 1980-01-01")
+        return ZIP_EPOCH_MIN
     return int(done.stdout.strip())
 
 

@@ -25,6 +25,10 @@ import e2e_test as e2e  # noqa: E402
 # The example the guide's window section describes.
 VARIABLES = [("$урон", "75"), ("$мана", "90")]
 DESCRIPTION = "|cffff8c00Огненный шар|r\nНаносит $урон урона всем врагам в области.\nМана: $мана."
+# What the guide says the window makes of it (its lorvane-cli examples give
+# the same line): the lines joined with |n, the variables in, the 17 letters
+# swapped.
+RESULT = "|cffff8c00Oгнeнный шap|r|nHaнocит 75 уpoнa вceм вpaгaм в oблacти.|nMaнa: 90."
 LIST_ROW_HEIGHT = 13  # ItemHeight of the variable list, at 96 DPI
 
 
@@ -87,6 +91,10 @@ def fill_main_window(session):
     session.click("GenerateDescrBtn")
     if session.window(e2e.MSG_BOX_CAPTION):
         raise e2e.Failure("generating the example ended in a message box")
+    session.click("DescrMemo")
+    session.expect_text("the result", session.copy_out("the result").rstrip("\r\n"), RESULT)
+    # The keyboard back on the button, so that no caret blinks in the picture.
+    session.click("GenerateDescrBtn")
 
 
 def main():
