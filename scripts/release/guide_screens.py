@@ -15,6 +15,7 @@ Environment: WINEPREFIX (required), DISPLAY (an Xvfb is started when unset).
 import os
 import shutil
 import struct
+import subprocess
 import sys
 import time
 import zlib
@@ -97,6 +98,17 @@ def fill_main_window(session):
     session.click("GenerateDescrBtn")
 
 
+def stop_prefix_server():
+    """Starts from a prefix with no Wine server, as the end-to-end test does.
+
+    The end-to-end test that runs just before in the same prefix ends by
+    killing its processes, Wine's services among them, while their server
+    lingers for a few seconds; a program started in that server meanwhile
+    may wait a long time for the services that are gone."""
+    subprocess.run(["wineserver", "-k"], capture_output=True, timeout=30)
+    subprocess.run(["wineserver", "-w"], capture_output=True, timeout=30)
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -109,6 +121,7 @@ def main():
     os.makedirs(out_dir)
     session = e2e.Session(exe, form_dump, os.path.join(out_dir, "steps"))
     try:
+        stop_prefix_server()
         session.open_program()
         fill_main_window(session)
         save_window(session, session.main_caption, os.path.join(out_dir, "main-window.png"))
