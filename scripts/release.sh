@@ -5,8 +5,10 @@
 # zip from the very programs it tested, and the zip is copied here once every
 # test has passed.
 #
-# With --verify it does that twice, in two folders at different paths, and
-# compares the programs, the guide and the zip byte for byte.
+# With --verify it builds twice, in two folders at different paths, and
+# compares the programs, the guide and the zip byte for byte. That is about
+# bytes, not tests: each build makes only the programs, the screenshots and
+# the zip (scripts/release/build_zip.sh), the same way the test command does.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 
@@ -27,19 +29,20 @@ if [ -n "$(git -C "$LORVANE_ROOT" status --porcelain)" ]; then
     echo "note: the release is built from the commit $commit; uncommitted changes are not in it"
 fi
 
-# release_in DIR: the commit exported to DIR/src, built and tested there by the
-# test command, its log in DIR/test.log.
-release_in() {
-    local dir="$1"
+# build_in DIR SCRIPT: the commit exported to DIR/src and SCRIPT of it run
+# there (the test command, or the build of the zip alone), its log in
+# DIR/build.log.
+build_in() {
+    local dir="$1" script="$2"
     mkdir -p "$dir/src"
     git -C "$LORVANE_ROOT" archive "$commit" | tar -x -C "$dir/src"
-    say "building and testing $commit in $dir/src"
-    if ! LORVANE_BUILD="$dir/src/build" bash "$dir/src/scripts/test.sh" >"$dir/test.log" 2>&1; then
-        tail -n 40 "$dir/test.log"
-        echo "the test command failed in $dir/src (its whole output: $dir/test.log); no release is made" >&2
+    say "$script of $commit in $dir/src"
+    if ! LORVANE_BUILD="$dir/src/build" bash "$dir/src/$script" >"$dir/build.log" 2>&1; then
+        tail -n 40 "$dir/build.log"
+        echo "$script failed in $dir/src (its whole output: $dir/build.log); no release is made" >&2
         return 1
     fi
-    grep -E 'tests passed|passed, [0-9]+ failed' "$dir/test.log" || true
+    grep -E 'tests passed|passed, [0-9]+ failed' "$dir/build.log" || true
 }
 
 # The zip the test command made in DIR, of which there is one.
@@ -52,7 +55,7 @@ zip_in() {
 work=$(mktemp -d "${TMPDIR:-/tmp}/lorvane-release.XXXXXX")
 
 if ! $verify; then
-    release_in "$work/build"
+    build_in "$work/build" scripts/test.sh
     zip=$(zip_in "$work/build")
     mkdir -p "$LORVANE_ROOT/dist"
     cp "$zip" "$LORVANE_ROOT/dist/"
@@ -67,8 +70,8 @@ fi
 # reached the output would show.
 first="$work/first"
 second="$work/second-with-a-longer-path"
-release_in "$first"
-release_in "$second"
+build_in "$first" scripts/release/build_zip.sh
+build_in "$second" scripts/release/build_zip.sh
 say "comparing the two builds of $commit"
 differ=0
 for file in app/lorvane.exe cli/lorvane-cli.exe release/guide-ru.html "release/$(basename "$(zip_in "$first")")"; do
