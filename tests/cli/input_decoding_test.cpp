@@ -56,7 +56,7 @@ TEST(TextDecoder, EveryEncodingWholeAndInPieces) {
     for (const auto& c : cases) {
         for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{3}}) {
             TMemorySource source(c.bytes, piece);
-            TTextDecoder decoder(source, c.declared);
+            TTextDecoder decoder(source, c.declared, "d.txt");
             std::string text;
             while (decoder.ReadMore(text)) {
             }
