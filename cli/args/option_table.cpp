@@ -121,18 +121,18 @@ std::vector<TOption> MakeOptions() {
          "кодировка входных файлов без метки порядка байтов\n(по умолчанию UTF-8; метка решает сама)",
          [](T& t, U u) { SetOnce(t.Encoding, ParseEncoding(u.Value, kEncodingNames), u.Name); }},
         {"--output-encoding", 0, JoinChoices(ShownEncodings(kOutputEncodingNames), "|", "|"), S::InputOutput,
-         "кодировка вывода (utf-16 — UTF-16LE с меткой). По умолчанию\n"
-         "таблица выводится в UTF-8, а с меткой порядка байтов —\n"
-         "если такая была у входной таблицы или та была в cp1251\n"
-         "или UTF-16; одно описание — в UTF-8. Терминал всегда\n"
-         "получает текст; --html всегда в UTF-8",
+         "кодировка вывода; utf-16 — это UTF-16LE с меткой.\n"
+         "По умолчанию таблица из cp1251, UTF-16 или файла\n"
+         "с меткой выводится в UTF-8 с меткой, остальное —\n"
+         "в UTF-8. Терминал всегда получает текст, а --html\n"
+         "всегда в UTF-8",
          [](T& t, U u) { SetOnce(t.Args.OutputEncoding, ParseEncoding(u.Value, kOutputEncodingNames), u.Name); }},
         {"--output", 'o', "ФАЙЛ", S::InputOutput,
          "записать результат в файл (заменяется только\nпосле успешной записи)",
          [](T& t, U u) { SetOnce(t.Args.OutputFile, std::move(u.Value), u.Name); }},
         {"--html", 0, "ФАЙЛ", S::InputOutput, "записать страницу предпросмотра",
          [](T& t, U u) { SetOnce(t.Args.HtmlFile, std::move(u.Value), u.Name); }},
-        {"--stats", 0, "", S::InputOutput, "вывести символы и байты результата", [](T& t, U) { t.Args.Stats = true; }},
+        {"--stats", 0, "", S::InputOutput, "вывести байты и символы результата", [](T& t, U) { t.Args.Stats = true; }},
         {"--max-bytes", 0, "N", S::InputOutput, "перечислить результаты длиннее N байт UTF-8",
          [](T& t, U u) { SetOnce(t.Args.MaxBytes, ParseByteCount(u.Value), u.Name); }},
         {"--help", 'h', "", S::InputOutput, "эта справка", [](T& t, U) { t.Args.Help = true; }},

@@ -129,15 +129,24 @@ void TTextDecoder::CheckFirstLine(std::string_view bytes) {
 
 // The first piece that holds non-ASCII bytes decides: well-formed UTF-8 from
 // the first of them to the piece's end (a character cut there aside) is
-// UTF-8, which Windows-1251 text with Cyrillic in it practically never is.
+// UTF-8, which Windows-1251 text with Cyrillic in it practically never is. A
+// piece that ends inside its first such character waits for the next.
 void TTextDecoder::JudgeDeclaredCp1251(std::string_view bytes) {
-    const std::size_t first = FirstNonAscii(bytes);
-    if (first == std::string_view::npos) return;
+    const std::string joined = judgeTail_ + std::string(bytes);
+    const std::size_t first = FirstNonAscii(joined);
+    if (first == std::string::npos) return;
+    std::string_view rest = std::string_view(joined).substr(first);
+    if (!ended_) {
+        const std::size_t cut = IncompleteUtf8Tail(rest);
+        if (cut == rest.size()) {
+            judgeTail_.assign(rest);
+            return;
+        }
+        rest.remove_suffix(cut);
+    }
     cp1251Judged_ = true;
-    std::string_view rest = bytes.substr(first);
-    if (!ended_) rest.remove_suffix(IncompleteUtf8Tail(rest));
-    looksUtf8_.store(!rest.empty() && descr::FindInvalidUtf8(rest) == std::string_view::npos,
-                     std::memory_order_relaxed);
+    judgeTail_.clear();
+    looksUtf8_.store(descr::FindInvalidUtf8(rest) == std::string_view::npos, std::memory_order_relaxed);
 }
 
 // Decodes whole code units; a high surrogate at the end waits for its partner

@@ -77,6 +77,7 @@ private:
     std::uint64_t firstLineBytes_ = 0;  // bytes of the first line seen so far
     bool firstLineOpen_ = true;         // no line break seen yet
     bool cp1251Judged_ = false;         // the first non-ASCII bytes have been seen
+    std::string judgeTail_;             // the start of the first non-ASCII character
     std::atomic<bool> looksUtf8_ = false;
     bool ended_ = false;
 };
