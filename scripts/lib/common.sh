@@ -13,7 +13,7 @@ LORVANE_WINE_PACKAGES=(
 # Everything the builds and tests use.
 LORVANE_PACKAGES=(
     "${LORVANE_WINE_PACKAGES[@]}" g++ googletest libgtest-dev libbenchmark-dev
-    xdotool xclip imagemagick python3 python3-markdown chromium
+    xdotool xclip imagemagick python3 python3-markdown chromium libreoffice-calc-nogui
 )
 
 say() { printf '\n== %s\n' "$*"; }
