@@ -10,6 +10,7 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInputError = 1;  // an input or output that cannot be used, or a failed row
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOverLimit = 3;
+inline constexpr int kExitProblems = 4;  // with --strict: the check found problems
 
 // The command line itself is wrong: the short usage line follows the message.
 class TUsageError : public std::runtime_error {

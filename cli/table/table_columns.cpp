@@ -54,11 +54,17 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     return columns;
 }
 
-std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns) {
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns,
+                                                std::span<const descr::TEntryOrigin> origins) {
     std::vector<descr::TRowVariable> variables;
-    for (std::size_t i = 0; i < entries.Count(); ++i) variables.push_back(descr::EntryVariable(entries.Get(i)));
-    for (const std::size_t column : columns.Variables)
+    for (std::size_t i = 0; i < entries.Count(); ++i) {
+        variables.push_back(descr::EntryVariable(entries.Get(i)));
+        if (i < origins.size()) variables.back().Origin = origins[i];
+    }
+    for (const std::size_t column : columns.Variables) {
         variables.push_back(descr::ColumnVariable(columns.Names[column], column));
+        variables.back().Origin.Place = "столбец " + std::to_string(column + 1);
+    }
     return variables;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,10 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
                             const std::vector<std::string>& keyColumns);
 
 // The rows' variables in the order they are applied: the command line's
-// entries first, then the variable columns from left to right.
-std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns);
+// entries first, then the variable columns from left to right. Each entry
+// takes its origin from `origins` where given, each column its number.
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns,
+                                                std::span<const descr::TEntryOrigin> origins = {});
 
 // "строка 7, столбец 3 «hp»": a cell's place for messages; `column` counts
 // from 1, and the name is given when the header has one for it.
