@@ -22,16 +22,11 @@ void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems
     }
 }
 
-TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
-                                               TDescrOptions options) {
-    std::vector<TEntryOrigin> origins(variables.Count());
-    for (std::size_t i = 0; i < origins.size(); ++i) origins[i].Place = "строка " + std::to_string(i + 1) + " списка";
-    return GenerateCheckedDescription(lines, variables, origins, options);
-}
+namespace {
 
-TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
-                                               std::span<const TEntryOrigin> origins, TDescrOptions options,
-                                               bool measureSaving) {
+// With no origins, the entries are the window's list.
+TCheckedDescription Generate(std::span<const std::string_view> lines, const TVariableList& variables,
+                             std::span<const TEntryOrigin> origins, TDescrOptions options, bool measureSaving) {
     const std::vector<TVariable> entries = variables.Split();
     std::vector<std::string_view> names;
     names.reserve(entries.size());
@@ -49,6 +44,21 @@ TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view>
     check.AppendUnused(found, false, checked.Problems);
     CheckColourTags(checked.Result.Text, checked.Problems);
     return checked;
+}
+
+}  // namespace
+
+TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
+                                               TDescrOptions options) {
+    return Generate(lines, variables, {}, options, false);
+}
+
+TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
+                                               std::span<const TEntryOrigin> origins, TDescrOptions options,
+                                               bool measureSaving) {
+    std::vector<TEntryOrigin> given(origins.begin(), origins.end());
+    given.resize(variables.Count());
+    return Generate(lines, variables, given, options, measureSaving);
 }
 
 }  // namespace descr

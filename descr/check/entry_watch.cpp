@@ -20,12 +20,17 @@ constexpr std::size_t kShownValueBytes = 64;
 
 TVariableCheck::TVariableCheck(std::vector<std::string_view> names, std::vector<TEntryOrigin> origins)
     : names_(std::move(names)), origins_(std::move(origins)), holding_(names_) {
-    origins_.resize(names_.size());
+    if (!origins_.empty()) origins_.resize(names_.size());
+}
+
+TEntryOrigin TVariableCheck::Origin(std::size_t variable) const {
+    if (!origins_.empty()) return origins_[variable];
+    return {"строка " + std::to_string(variable + 1) + " списка", false, false};
 }
 
 void TVariableCheck::AppendUnused(std::span<const unsigned char> found, bool inTable,
                                   std::vector<TDescrProblem>& problems) const {
-    for (std::size_t variable = 0; variable < Count(); ++variable) {
+    for (std::size_t variable = 0; variable < origins_.size(); ++variable) {
         const TEntryOrigin& origin = origins_[variable];
         if ((!origin.ReportUnused && !origin.Column) || names_[variable].empty()) continue;
         bool nameFound = false;
@@ -76,7 +81,7 @@ void TEntryWatch::OnAllApplied(std::string_view text) {
     if (problems_ == nullptr || application_.Present.empty()) return;
     for (std::size_t variable = 0; variable < check_.Count(); ++variable) {
         const std::string_view name = check_.Name(variable);
-        if (Present(variable) || !check_.Origin(variable).Column || name.empty()) continue;
+        if (Present(variable) || !check_.IsColumn(variable) || name.empty()) continue;
         const std::size_t at = text.find(name);
         if (at == std::string_view::npos) continue;
         found_[variable] = 1;

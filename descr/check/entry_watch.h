@@ -19,12 +19,15 @@ namespace descr {
 // and which later names hold each one's name.
 class TVariableCheck {
 public:
-    // The views must outlive this.
+    // The views must outlive this. Without origins, the variables are the
+    // window's list, each named by its row.
     TVariableCheck(std::vector<std::string_view> names, std::vector<TEntryOrigin> origins);
 
     std::size_t Count() const { return names_.size(); }
     std::string_view Name(std::size_t variable) const { return names_[variable]; }
-    const TEntryOrigin& Origin(std::size_t variable) const { return origins_[variable]; }
+    // Made only for a problem, so that the list's places cost nothing.
+    TEntryOrigin Origin(std::size_t variable) const;
+    bool IsColumn(std::size_t variable) const { return variable < origins_.size() && origins_[variable].Column; }
     const THoldingNames& Holding() const { return holding_; }
 
     // A problem for each variable to be reported unused, or each column,

@@ -26,6 +26,9 @@ public:
     std::span<const std::size_t> Holders(std::size_t index) const;
 
 private:
+    void PairUp(std::span<const std::string_view> names);
+    void PairUpThroughAutomaton(std::span<const std::string_view> names);
+
     std::vector<std::size_t> begin_;  // one more than the names; empty when no name holds another
     std::vector<std::string_view> names_;
     std::vector<std::size_t> later_;
