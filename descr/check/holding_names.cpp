@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "descr/indexed/name_automaton.h"
 
@@ -21,23 +22,6 @@ std::uint64_t ByteSet(std::string_view name) {
     std::uint64_t set = 0;
     for (const char c : name) set |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
     return set;
-}
-
-// For each distinct name (sorted, not empty), the other distinct names it
-// holds as a proper part, through the automaton.
-std::vector<std::vector<std::uint32_t>> HeldNames(std::span<const std::string_view> distinct) {
-    std::vector<std::vector<std::uint32_t>> held(distinct.size());
-    std::size_t bytes = 0;
-    for (const auto name : distinct) bytes += name.size();
-    if (bytes >= TNameAutomaton::kMaxNameBytes) return held;
-    const TNameAutomaton automaton(distinct);
-    for (std::size_t outer = 0; outer < distinct.size(); ++outer) {
-        auto& into = held[outer];
-        automaton.Scan(distinct[outer], 0, [&](std::uint32_t inner, std::size_t) {
-            if (inner != outer && std::find(into.begin(), into.end(), inner) == into.end()) into.push_back(inner);
-        });
-    }
-    return held;
 }
 
 }  // namespace
@@ -71,40 +55,61 @@ void THoldingNames::PairUp(std::span<const std::string_view> names) {
     begin_.push_back(later_.size());
 }
 
+// All in flat arrays, so that a hundred thousand names cost a few sorts and
+// passes rather than an allocation each.
 void THoldingNames::PairUpThroughAutomaton(std::span<const std::string_view> names) {
-    // The distinct names, and for each the indices that have it, in order.
+    // The indices sorted by name, then by index: each distinct name's indices
+    // are a run of `order`, in order.
     std::vector<std::size_t> order;
+    order.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!names[i].empty()) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return names[a] != names[b] ? names[a] < names[b] : a < b; });
     std::vector<std::string_view> distinct;
-    std::vector<std::vector<std::size_t>> indices;
+    std::vector<std::size_t> runStart;  // in `order`, one more than the distinct names
     std::vector<std::uint32_t> nameOf(names.size(), 0);
-    for (const std::size_t i : order) {
-        if (distinct.empty() || distinct.back() != names[i]) {
-            distinct.push_back(names[i]);
-            indices.emplace_back();
+    std::size_t bytes = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::string_view name = names[order[k]];
+        if (distinct.empty() || distinct.back() != name) {
+            distinct.push_back(name);
+            runStart.push_back(k);
+            bytes += name.size();
         }
-        nameOf[i] = static_cast<std::uint32_t>(distinct.size() - 1);
-        indices.back().push_back(i);
+        nameOf[order[k]] = static_cast<std::uint32_t>(distinct.size() - 1);
     }
+    runStart.push_back(order.size());
+    if (bytes >= TNameAutomaton::kMaxNameBytes) return;
 
-    // Turned round: for each distinct name, the names that hold it.
-    const auto held = HeldNames(distinct);
-    std::vector<std::vector<std::uint32_t>> holders(distinct.size());
-    for (std::size_t outer = 0; outer < held.size(); ++outer)
-        for (const std::uint32_t inner : held[outer]) holders[inner].push_back(static_cast<std::uint32_t>(outer));
+    // Each distinct name through the automaton: (inner, outer) for each other
+    // name inside it, each pair once.
+    const TNameAutomaton automaton(distinct);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    std::vector<std::uint32_t> lastOuter(distinct.size(), UINT32_MAX);
+    for (std::uint32_t outer = 0; outer < distinct.size(); ++outer) {
+        automaton.Scan(distinct[outer], 0, [&](std::uint32_t inner, std::size_t) {
+            if (inner == outer || lastOuter[inner] == outer) return;
+            lastOuter[inner] = outer;
+            pairs.emplace_back(inner, outer);
+        });
+    }
+    if (pairs.empty()) return;
+    std::sort(pairs.begin(), pairs.end());
 
     begin_.reserve(names.size() + 1);
     for (std::size_t i = 0; i < names.size(); ++i) {
         begin_.push_back(later_.size());
         if (names[i].empty()) continue;
         const std::size_t first = later_.size();
-        for (const std::uint32_t outer : holders[nameOf[i]]) {
-            const auto& have = indices[outer];
-            const auto next = std::upper_bound(have.begin(), have.end(), i);
-            if (next == have.end()) continue;
-            later_.push_back(*next);
+        const auto inner = nameOf[i];
+        auto pair = std::lower_bound(pairs.begin(), pairs.end(), std::pair<std::uint32_t, std::uint32_t>(inner, 0));
+        for (; pair != pairs.end() && pair->first == inner; ++pair) {
+            // The first index after i with the holding name.
+            const auto run = order.begin() + static_cast<std::ptrdiff_t>(runStart[pair->second]);
+            const auto runEnd = order.begin() + static_cast<std::ptrdiff_t>(runStart[pair->second + 1]);
+            const auto next = std::upper_bound(run, runEnd, i);
+            if (next != runEnd) later_.push_back(*next);
         }
         // In the order the holders are applied, as the pairs compared give them.
         std::sort(later_.begin() + static_cast<std::ptrdiff_t>(first), later_.end());

@@ -18,16 +18,19 @@ bool TIndexedApplier::WatchBefore(std::size_t entry) {
 // invariant in indexed_applier.h), so only those are searched; a name no
 // later entry has is searched for in every chunk.
 bool TIndexedApplier::Occurs(std::string_view name, std::size_t entry) {
-    TNameFinder finder(name, tuning_.Search);
     const auto known = std::lower_bound(names_.Names.begin(), names_.Names.end(), name);
     if (known != names_.Names.end() && *known == name) {
         const auto id = static_cast<std::uint32_t>(known - names_.Names.begin());
         if (names_.LastEntry[id] > entry) {
-            for (const std::uint32_t chunk : SortedPostings(id))
+            const auto& listed = SortedPostings(id);
+            if (listed.empty()) return false;
+            TNameFinder finder(name, tuning_.Search);
+            for (const std::uint32_t chunk : listed)
                 if (FindInChunk(chunk, name, finder)) return true;
             return false;
         }
     }
+    TNameFinder finder(name, tuning_.Search);
     for (std::size_t chunk = 0; chunk < text_->Count(); ++chunk)
         if (FindInChunk(static_cast<std::uint32_t>(chunk), name, finder)) return true;
     return false;
