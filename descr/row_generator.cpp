@@ -91,8 +91,26 @@ TRowVariable ColumnVariable(std::string_view header, std::size_t column) {
     const std::size_t cut = header.find('=');
     TRowVariable variable{std::string(header.substr(0, cut)), std::nullopt, column, {}, {}};
     if (cut != std::string_view::npos) variable.CellPrefix.assign(header.substr(cut + 1)).push_back('=');
+    variable.Origin.Place = "столбец " + std::to_string(column + 1);
     variable.Origin.Column = true;
     return variable;
+}
+
+void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view header, std::size_t column) {
+    TRowVariable added = ColumnVariable(header, column);
+    for (TRowVariable& variable : variables) {
+        if (variable.Value && !variable.Column && variable.Name == added.Name) {
+            variable.Column = column;
+            variable.CellPrefix = std::move(added.CellPrefix);
+            // An empty cell keeps the entry's value, so no name is left for
+            // want of a cell; but the column is this table's own, so a name
+            // that no row holds is worth a word.
+            variable.Origin.Place += (variable.Origin.Place.empty() ? "" : ", ") + added.Origin.Place;
+            variable.Origin.ReportUnused = true;
+            return;
+        }
+    }
+    variables.push_back(std::move(added));
 }
 
 TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,

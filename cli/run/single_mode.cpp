@@ -10,6 +10,7 @@
 #include "descr/descr_lines.h"
 #include "descr/description_check.h"
 #include "descr/description_generator.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
@@ -24,6 +25,7 @@ descr::TCheckedDescription Generate(const TCliArgs& args, const TCollectedEntrie
 }  // namespace
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
+    HintAtTypedInput(args.InputFile, "описание");
     const auto source = OpenInput(args.InputFile);
     const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
     const descr::TCheckedDescription generated = Generate(args, entries, text);
@@ -31,9 +33,18 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
     const std::string& result = generated.Result.Text;
     const auto& problems = generated.Problems;
 
+    const TOutputEncoding encoding = ChooseOutputEncoding(
+        args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
+    if (const auto bad = FindUnencodable(result, encoding)) {
+        throw TInputError("Результат, символ " +
+                          std::to_string(descr::CountCharacters(result.substr(0, bad->Offset)) + 1) + ": " +
+                          UnencodableMessage(bad->CodePoint));
+    }
+    std::string line(OutputStart(encoding));
+    AppendEncoded(line, result, encoding);
+    AppendEncoded(line, "\n", encoding);
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
-    output->Write(result);
-    output->Write("\n");
+    output->Write(line);
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);
         std::string page = PreviewPageStart(args.MaxBytes);

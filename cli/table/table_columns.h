@@ -31,8 +31,10 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
                             const std::vector<std::string>& keyColumns);
 
 // The rows' variables in the order they are applied: the command line's
-// entries first, then the variable columns from left to right. Each entry
-// takes its origin from `origins` where given, each column its number.
+// entries first, then the variable columns from left to right. A column
+// named like an entry gives that entry each row's own value, in the entry's
+// place (descr::AddColumnVariable). Each entry takes its origin from
+// `origins` where given, each column its number.
 std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns,
                                                 std::span<const descr::TEntryOrigin> origins = {});
 
