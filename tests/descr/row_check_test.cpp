@@ -104,3 +104,28 @@ TEST(RowCheck, VariablesNoRowUsed) {
               "Проверьте название столбца или, если это не переменная, укажите его в --key.");
     EXPECT_TRUE(TRowGenerator(Variables(false), 0, {}, false).UnusedVariables(found).empty());
 }
+
+// A column named like a shared entry gives that entry its rows' values: an
+// empty cell keeps the entry's value, so no name is left; but the column is
+// the table's own, so a name that no row holds is reported, with both places.
+TEST(RowCheck, ColumnNamedLikeASharedEntry) {
+    std::vector<TRowVariable> variables = {EntryVariable("%общее%=о")};
+    variables[0].Origin = {"«vars.txt», строка 1", false, false};
+    AddColumnVariable(variables, "%общее%", 1);
+    ASSERT_EQ(variables.size(), 1u);
+
+    TRowGenerator used(variables, 0, {}, false, true);
+    const auto& results = used.GenerateRows(TRows({{"%общее% x", ""}, {"%общее% y", "5"}}));
+    EXPECT_EQ(results[0].Text, "о x");
+    EXPECT_EQ(results[1].Text, "5 y");
+    EXPECT_TRUE(used.Problems().empty());
+    EXPECT_TRUE(used.UnusedVariables(used.VariablesFound()).empty());
+
+    TRowGenerator unused(variables, 0, {}, false, true);
+    unused.GenerateRows(TRows(std::vector<std::vector<std::string>>{{"x", "5"}}));
+    const auto problems = unused.UnusedVariables(unused.VariablesFound());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Text,
+              "переменная «%общее%» («vars.txt», строка 1, столбец 2) ничего не заменила ни в одной строке: к её "
+              "очереди такого имени в текстах нет. Проверьте, нет ли опечатки в имени, или уберите переменную.");
+}
