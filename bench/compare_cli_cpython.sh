@@ -32,7 +32,9 @@ for run in $(seq "$runs"); do
     start=$(now)
     # Both write the table as plain writes: -o would add the flush to disk
     # that makes its replacing of the file safe, which CPython's open() does not.
-    "$cli" --table "$work/table.csv" --key id --vars "$work/vars.txt" -n -x >"$work/lorvane.csv"
+    # With the check on, as by default; its warnings (the table leaves some
+    # cells empty) go to a file rather than the terminal.
+    "$cli" --table "$work/table.csv" --key id --vars "$work/vars.txt" -n -x >"$work/lorvane.csv" 2>"$work/lorvane.err"
     middle=$(now)
     "$python" "$root/bench/cpython_table.py" "$work/table.csv" "$work/vars.txt" "$work/cpython.csv"
     end=$(now)
@@ -46,7 +48,7 @@ if ! cmp -s "$work/lorvane.csv" "$work/cpython.csv"; then
     cmp "$work/lorvane.csv" "$work/cpython.csv" >&2 || true
     exit 1
 fi
-echo "tables byte-identical ($(wc -c <"$work/lorvane.csv") bytes)"
+echo "tables byte-identical ($(wc -c <"$work/lorvane.csv") bytes); the check's warnings: $(wc -l <"$work/lorvane.err") lines"
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 lorvane=$(median "${lorvane_ms[@]}")

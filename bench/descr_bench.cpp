@@ -1,4 +1,5 @@
-// Google Benchmark of GenerateDescription on the inputs of bench_inputs.h.
+// Google Benchmark of GenerateDescription on the inputs of bench_inputs.h,
+// and of GenerateCheckedDescription, the same with the check, on two of them.
 //
 // Besides bytes per second each case reports ns/(B*entry): the time of one
 // generation divided by (description bytes × variable entries), which puts
@@ -14,9 +15,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <string>
 
 #include "bench/bench_inputs.h"
+#include "descr/description_check.h"
 #include "descr/description_generator.h"
 
 namespace {
@@ -88,7 +91,14 @@ namespace {
 using lorvane::bench::TAdversarialName;
 using lorvane::bench::TBenchInput;
 
-void RunGenerate(benchmark::State& state, const TBenchInput& input) {
+// One generation, checked or not.
+descr::TDescrResult Generate(const TBenchInput& input, std::span<const std::string_view> lines,
+                             const descr::TVariableList& variables, bool checked) {
+    if (!checked) return descr::GenerateDescription(lines, variables, input.Options);
+    return descr::GenerateCheckedDescription(lines, variables, input.Options).Result;
+}
+
+void RunGenerate(benchmark::State& state, const TBenchInput& input, bool checked = false) {
     const auto lines = input.LineViews();
     const auto variables = input.Variables();
     const std::size_t bytes = input.DescriptionBytes();
@@ -97,7 +107,7 @@ void RunGenerate(benchmark::State& state, const TBenchInput& input) {
     // inverted rate counters would print nanoseconds with a seconds suffix.
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        auto result = descr::GenerateDescription(lines, variables, input.Options);
+        auto result = Generate(input, lines, variables, checked);
         if (!result.Ok()) {
             state.SkipWithError("the generator refused the input");
             break;
@@ -120,7 +130,7 @@ void RunGenerate(benchmark::State& state, const TBenchInput& input) {
     heapPeak.store(before);
     std::size_t resultBytes = 0;
     {
-        const auto result = descr::GenerateDescription(lines, variables, input.Options);
+        const auto result = Generate(input, lines, variables, checked);
         resultBytes = result.Text.size();
     }
     const auto peak = static_cast<double>(heapPeak.load() - before);
@@ -137,6 +147,15 @@ void BM_Input(benchmark::State& state) {
 #define LORVANE_INPUT(label, make, unit) BENCHMARK(BM_Input<lorvane::bench::make>)->Name(label)->Unit(unit)
 LORVANE_INPUT("BM_Typical", MakeTypicalInput, benchmark::kMicrosecond);
 LORVANE_INPUT("BM_Large", MakeLargeInput, benchmark::kMillisecond);
+
+// The same two with the check, as the window generates.
+template <TBenchInput (*kMake)()>
+void BM_Checked(benchmark::State& state) {
+    static const TBenchInput input = kMake();
+    RunGenerate(state, input, true);
+}
+BENCHMARK(BM_Checked<lorvane::bench::MakeTypicalInput>)->Name("BM_Typical/checked")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Checked<lorvane::bench::MakeLargeInput>)->Name("BM_Large/checked")->Unit(benchmark::kMillisecond);
 // Every byte replaced by every entry.
 LORVANE_INPUT("BM_Dense", MakeDenseInput, benchmark::kMillisecond);
 // Many names, none of them in the text.

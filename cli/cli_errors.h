@@ -11,6 +11,7 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInputError = 1;  // an input or output that cannot be used, or a failed row
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOverLimit = 3;
+inline constexpr int kExitProblems = 4;  // with --strict: the check found problems
 
 // A failure with its message for the user. The message may quote the user's
 // text, NUL bytes and all, so it is kept whole: what() stops at the first NUL.

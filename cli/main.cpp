@@ -39,7 +39,7 @@ int Run(const std::vector<std::string>& arguments) {
         platform::WriteStream(platform::TStream::Out, "lorvane-cli " LORVANE_VERSION "\n");
         return kExitSuccess;
     }
-    const descr::TVariableList entries = CollectEntries(args.Entries, args.Encoding);
+    const TCollectedEntries entries = CollectEntries(args.Entries, args.Encoding);
     return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
 }
 

@@ -18,6 +18,8 @@
 
 namespace descr {
 
+class TApplyWatch;
+
 enum class TApplyRoute {
     // The plain pass where the work is small or the index shows that most
     // names occur in most chunks; otherwise the index, handing over to the
@@ -51,11 +53,14 @@ TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries
 struct TApplyTrace {
     bool Indexed = false;                  // the index was built and used
     std::optional<std::size_t> PlainFrom;  // the entry where the plain pass took over from it
+    bool Stopped = false;                  // the watch stopped it (the error is then kMsgApplyStopped)
 };
 
+// With a watch (check/apply_watch.h), either way tells it what the check
+// needs to know as it goes; the result is the same bytes.
 TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
-                                 TApplyTrace* trace = nullptr);
+                                 TApplyTrace* trace = nullptr, TApplyWatch* watch = nullptr);
 TDescrResult ApplyVariablesTuned(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
-                                 TApplyTrace* trace = nullptr);
+                                 TApplyTrace* trace = nullptr, TApplyWatch* watch = nullptr);
 
 }  // namespace descr

@@ -1,54 +1,15 @@
-// Finding the mistakes in a generated description.
+// Generating a description with the check: the entries watched while they
+// are applied, the finished line read for broken colour tags.
 #include "descr/description_check.h"
 
 #include <utility>
 
+#include "descr/check/entry_watch.h"
+#include "descr/check/problem_texts.h"
 #include "descr/game_markup.h"
 #include "descr/shared/utf8.h"
 
 namespace descr {
-
-namespace {
-
-// Characters shown on either side of a place in a problem's text.
-constexpr std::size_t kContextCharacters = 12;
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Where the character `count` characters before (or after) `at` begins, or
-// the line's start (or end).
-std::size_t CharactersBack(std::string_view line, std::size_t at, std::size_t count) {
-    while (at > 0 && count > 0) {
-        --at;
-        if (!IsContinuationByte(line[at])) --count;
-    }
-    return at;
-}
-
-std::size_t CharactersOn(std::string_view line, std::size_t at, std::size_t count) {
-    while (at < line.size() && count > 0) {
-        ++at;
-        while (at < line.size() && IsContinuationByte(line[at])) ++at;
-        --count;
-    }
-    return at;
-}
-
-// «…урона |cff00Огонь…»: the text around the place, "…" where it is cut.
-std::string Surroundings(std::string_view line, std::size_t at, std::size_t length) {
-    const std::size_t from = CharactersBack(line, at, kContextCharacters);
-    const std::size_t to = CharactersOn(line, at + length, kContextCharacters);
-    std::string shown = "«";
-    if (from > 0) shown += "…";
-    shown.append(line.substr(from, to - from));
-    if (to < line.size()) shown += "…";
-    shown += "»";
-    return shown;
-}
-
-}  // namespace
 
 void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems) {
     std::size_t counted = 0;     // bytes whose characters are in `characters`
@@ -57,18 +18,47 @@ void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems
         if (TagAt(line, at) != TMarkupTag::BrokenColour) continue;
         characters += CountCharacters(line.substr(counted, at - counted));
         counted = at;
-        std::string text = "символ " + std::to_string(characters + 1) + ": за «" + std::string(line.substr(at, 2)) +
-                           "» нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: " +
-                           Surroundings(line, at, 2) + ".";
-        problems.push_back({TProblemKind::BrokenColourTag, std::move(text)});
+        problems.push_back(BrokenColourTagProblem(line, at, characters + 1));
     }
 }
 
+namespace {
+
+// With no origins, the entries are the window's list.
+TCheckedDescription Generate(std::span<const std::string_view> lines, const TVariableList& variables,
+                             std::span<const TEntryOrigin> origins, TDescrOptions options, bool measureSaving) {
+    const std::vector<TVariable> entries = variables.Split();
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (const TVariable& entry : entries) names.push_back(entry.Name);
+    const TVariableCheck check(std::move(names), std::vector<TEntryOrigin>(origins.begin(), origins.end()));
+
+    TCheckedDescription checked;
+    std::vector<unsigned char> found(entries.size(), 0);
+    TEntryWatch watch(check, {entries, {}, {}}, found, &checked.Problems);
+    checked.Result = GenerateWatchedDescription(lines, entries, options, measureSaving, watch);
+    if (!checked.Result.Ok()) {
+        checked.Problems.clear();
+        return checked;
+    }
+    check.AppendUnused(found, false, checked.Problems);
+    CheckColourTags(checked.Result.Text, checked.Problems);
+    return checked;
+}
+
+}  // namespace
+
 TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
                                                TDescrOptions options) {
-    TCheckedDescription checked{GenerateDescription(lines, variables, options), {}};
-    if (checked.Result.Ok()) CheckColourTags(checked.Result.Text, checked.Problems);
-    return checked;
+    return Generate(lines, variables, {}, options, false);
+}
+
+TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
+                                               std::span<const TEntryOrigin> origins, TDescrOptions options,
+                                               bool measureSaving) {
+    std::vector<TEntryOrigin> given(origins.begin(), origins.end());
+    given.resize(variables.Count());
+    return Generate(lines, variables, given, options, measureSaving);
 }
 
 }  // namespace descr

@@ -29,6 +29,20 @@ struct TDescrProblem {
 
 inline constexpr TNounForms kProblemNoun = {"замечание", "замечания", "замечаний"};
 
+// Where a variable came from, as the problems that name it say:
+// «DMG» (аргумент 3), «$урон» (столбец 4), «hp» (строка 2 списка).
+struct TEntryOrigin {
+    std::string Place;
+    // An entry given for this text alone (an argument of -v) is worth a word
+    // when it replaces nothing. Entries shared by many texts (a file of
+    // entries, the window's list) often have nothing to replace in one of
+    // them, which is no mistake.
+    bool ReportUnused = false;
+    // A table column: its name left in a row whose cell is empty is a
+    // mistake, and so is a name that occurs in no row.
+    bool Column = false;
+};
+
 // Appends a problem for each "|c" or "|C" in the finished line that is not
 // followed by eight hex digits, with its place (the character, counted from
 // 1) and the text around it.
@@ -36,11 +50,19 @@ void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems
 
 struct TCheckedDescription {
     TDescrResult Result;
-    std::vector<TDescrProblem> Problems;  // in the order of the line; none when the generation failed
+    // The entries' problems in list order (one cutting another's name, one
+    // replacing nothing), then the line's in the order of the line; none
+    // when the generation failed.
+    std::vector<TDescrProblem> Problems;
 };
 
-// GenerateDescription, and the problems in what it gives.
+// GenerateDescription, and the problems in what it gives. The entries are the
+// window's list: named by their row in it, never reported unused.
 TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
                                                TDescrOptions options);
+// The same with each entry's origin, one for each entry in list order.
+TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
+                                               std::span<const TEntryOrigin> origins, TDescrOptions options,
+                                               bool measureSaving = false);
 
 }  // namespace descr

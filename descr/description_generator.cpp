@@ -4,16 +4,34 @@
 #include "descr/description_generator.h"
 
 #include "descr/apply_variables.h"
+#include "descr/check/apply_watch.h"
 #include "descr/descr_lines.h"
 #include "descr/look_alikes.h"
 
 namespace descr {
 
+namespace {
+
+TDescrResult Generate(std::span<const std::string_view> lines, std::span<const TVariable> entries,
+                      TDescrOptions options, bool measureSaving, TApplyWatch* watch) {
+    auto result =
+        ApplyVariablesTuned(JoinDescrLines(lines, options.ReplaceToN), entries, TApplyTuning{}, nullptr, watch);
+    if (!result.Ok()) return result;
+    if (watch != nullptr) watch->OnAllApplied(result.Text);
+    result.LookAlikeSaving = SwapLookAlikes(result.Text, options.ExtendDescr, measureSaving);
+    return result;
+}
+
+}  // namespace
+
 TDescrResult GenerateDescription(std::span<const std::string_view> lines, std::span<const TVariable> entries,
                                  TDescrOptions options, bool measureSaving) {
-    auto result = ApplyVariables(JoinDescrLines(lines, options.ReplaceToN), entries);
-    if (result.Ok()) result.LookAlikeSaving = SwapLookAlikes(result.Text, options.ExtendDescr, measureSaving);
-    return result;
+    return Generate(lines, entries, options, measureSaving, nullptr);
+}
+
+TDescrResult GenerateWatchedDescription(std::span<const std::string_view> lines, std::span<const TVariable> entries,
+                                        TDescrOptions options, bool measureSaving, TApplyWatch& watch) {
+    return Generate(lines, entries, options, measureSaving, &watch);
 }
 
 TDescrResult GenerateDescription(std::span<const std::string_view> lines, const TVariableList& variables,

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "descr/apply_variables.h"
+#include "descr/check/entry_watch.h"
 #include "descr/descr_lines.h"
 #include "descr/look_alikes.h"
 #include "descr/replace_pass.h"
+#include "descr/row_value.h"
 
 namespace descr {
 
@@ -25,21 +27,6 @@ constexpr std::size_t kGroupBytes = 8 * 1024;
 
 bool HoldsRowSeparator(std::string_view text) {
     return text.find(kRowSeparator) != std::string_view::npos;
-}
-
-// The row's value for the variable, if it has one; a value with a cell
-// prefix is put together in `prefixed`.
-std::optional<std::string_view> RowValue(const TRowVariable& variable, const TRowCells& rows, std::size_t row,
-                                         std::string& prefixed) {
-    if (variable.Column) {
-        const std::string_view cell = rows.Cell(row, *variable.Column);
-        if (!cell.empty()) {
-            if (variable.CellPrefix.empty()) return cell;
-            return prefixed.assign(variable.CellPrefix).append(cell);
-        }
-    }
-    if (variable.Value) return *variable.Value;
-    return std::nullopt;
 }
 
 // The values of a variable over a group: each occurrence gets the value of
@@ -82,15 +69,30 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> RowValue(const TRowVariable& variable, const TRowCells& rows, std::size_t row,
+                                         std::string& prefixed) {
+    if (variable.Column) {
+        const std::string_view cell = rows.Cell(row, *variable.Column);
+        if (!cell.empty()) {
+            if (variable.CellPrefix.empty()) return cell;
+            return prefixed.assign(variable.CellPrefix).append(cell);
+        }
+    }
+    if (variable.Value) return *variable.Value;
+    return std::nullopt;
+}
+
 TRowVariable EntryVariable(std::string_view entry) {
     const auto [name, value] = SplitVariableEntry(entry);
-    return {std::string(name), std::string(value), std::nullopt, {}};
+    return {std::string(name), std::string(value), std::nullopt, {}, {}};
 }
 
 TRowVariable ColumnVariable(std::string_view header, std::size_t column) {
     const std::size_t cut = header.find('=');
-    TRowVariable variable{std::string(header.substr(0, cut)), std::nullopt, column, {}};
+    TRowVariable variable{std::string(header.substr(0, cut)), std::nullopt, column, {}, {}};
     if (cut != std::string_view::npos) variable.CellPrefix.assign(header.substr(cut + 1)).push_back('=');
+    variable.Origin.Place = "столбец " + std::to_string(column + 1);
+    variable.Origin.Column = true;
     return variable;
 }
 
@@ -100,6 +102,11 @@ void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view he
         if (variable.Value && !variable.Column && variable.Name == added.Name) {
             variable.Column = column;
             variable.CellPrefix = std::move(added.CellPrefix);
+            // An empty cell keeps the entry's value, so no name is left for
+            // want of a cell; but the column is this table's own, so a name
+            // that no row holds is worth a word.
+            variable.Origin.Place += (variable.Origin.Place.empty() ? "" : ", ") + added.Origin.Place;
+            variable.Origin.ReportUnused = true;
             return;
         }
     }
@@ -107,7 +114,7 @@ void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view he
 }
 
 TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,
-                             bool measureSaving)
+                             bool measureSaving, bool check)
     : variables_(std::move(variables)),
       textColumn_(textColumn),
       options_(options),
@@ -121,14 +128,29 @@ TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t te
         } else if (variable.Value) {
             if (steps_.empty() || steps_.back().FromCells != nullptr) steps_.push_back({fixed_.size(), 0, nullptr});
             fixed_.push_back({variable.Name, *variable.Value});
+            fixedVariable_.push_back(VariableIndex(variable));
             steps_.back().FixedEnd = fixed_.size();
         }
     }
+    if (check) {
+        std::vector<std::string_view> names;
+        std::vector<TEntryOrigin> origins;
+        for (const TRowVariable& variable : variables_) {
+            names.push_back(variable.Name);
+            origins.push_back(variable.Origin);
+        }
+        check_ = std::make_unique<TVariableCheck>(std::move(names), std::move(origins));
+        found_.assign(variables_.size(), 0);
+    }
 }
+
+TRowGenerator::TRowGenerator(TRowGenerator&&) noexcept = default;
+TRowGenerator::~TRowGenerator() = default;
 
 const std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
     const std::size_t rowCount = rows.RowCount();
     results_.resize(rowCount);
+    problems_.clear();
     for (std::size_t first = 0; first < rowCount;) {
         const std::size_t end = joinable_ ? JoinGroup(rows, first) : rowCount;
         if (!joinable_ || !GenerateGroup(rows, first, end)) GenerateAlone(rows, first, end);
@@ -154,18 +176,24 @@ std::size_t TRowGenerator::JoinGroup(const TRowCells& rows, std::size_t first) {
 // or does not come back in as many parts as it went in; the group's results
 // are then left to GenerateAlone.
 bool TRowGenerator::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
+    if (check_) {
+        groupFound_.assign(variables_.size(), 0);
+        groupProblems_.clear();
+    }
     for (const TStep& step : steps_) {
         if (step.FromCells != nullptr) {
+            if (check_ && HeldNameInGroup(*step.FromCells)) return false;
             if (!ApplyToGroup(*step.FromCells, rows, first, end)) return false;
             continue;
         }
         const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
-        auto applied = ApplyVariables(std::move(joined_), entries);
-        if (!applied.Ok()) return false;
-        joined_ = std::move(applied.Text);
+        if (!ApplyWatchedToGroup(entries, step.FixedFirst)) return false;
     }
+    if (check_) FindNamesLeftInGroup(rows, first, end);
     if (!measureSaving_) SwapLookAlikes(joined_, options_.ExtendDescr, false);
-    return CutGroup(first, end);
+    if (!CutGroup(first, end)) return false;
+    if (check_) CommitGroupCheck(first, end);
+    return true;
 }
 
 // Every occurrence of the name in a row's part becomes that row's value, by
@@ -181,6 +209,7 @@ bool TRowGenerator::ApplyToGroup(const TRowVariable& variable, const TRowCells& 
         case TReplaceOutcome::Replaced:
             break;
     }
+    if (check_) groupFound_[VariableIndex(variable)] = 1;
     joined_.swap(spare_);
     // Some rows may have grown while others shrank: the group is checked
     // whole, each row then alone.
@@ -212,12 +241,22 @@ bool TRowGenerator::CutGroup(std::size_t first, std::size_t end) {
 void TRowGenerator::GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end) {
     for (std::size_t row = first; row < end; ++row) {
         entries_.clear();
+        entryVariable_.clear();
+        if (check_) present_.assign(variables_.size(), 0);
         for (std::size_t i = 0; i < variables_.size(); ++i) {
-            if (const auto value = RowValue(variables_[i], rows, row, rowPrefixed_[i]))
+            if (const auto value = RowValue(variables_[i], rows, row, rowPrefixed_[i])) {
                 entries_.push_back({variables_[i].Name, *value});
+                if (!check_) continue;
+                entryVariable_.push_back(i);
+                present_[i] = 1;
+            }
         }
         SplitDescrText(rows.Cell(row, textColumn_), lines_);
-        results_[row] = GenerateDescription(lines_, entries_, options_, measureSaving_);
+        if (check_) {
+            GenerateRowWatched(row);
+        } else {
+            results_[row] = GenerateDescription(lines_, entries_, options_, measureSaving_);
+        }
     }
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "descr/descr_result.h"
+#include "descr/description_check.h"
 #include "descr/description_generator.h"
 #include "descr/variable_entry.h"
 
@@ -24,6 +27,8 @@ struct TRowVariable {
     // Put before the cell: the column "c=d" names the variable "c", and its
     // cell "x" gives the value "d=x" (see ColumnVariable).
     std::string CellPrefix;
+    // Where it came from, for the check's problems.
+    TEntryOrigin Origin;
 };
 
 // A variable with a fixed value, from a list entry split as the generator
@@ -31,7 +36,7 @@ struct TRowVariable {
 TRowVariable EntryVariable(std::string_view entry);
 // A variable whose value is the row's cell in `column`, as the window would
 // take the entry "header=cell": split at the first "=", which may be in the
-// header.
+// header. Its origin says it is a column.
 TRowVariable ColumnVariable(std::string_view header, std::size_t column);
 
 // Adds the variable of the column `column`, whose header is `header`, to the
@@ -43,6 +48,14 @@ TRowVariable ColumnVariable(std::string_view header, std::size_t column);
 // has taken yet is the one; a column named like no entry left is a variable
 // of its own, applied after those before it.
 void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view header, std::size_t column);
+
+class TVariableCheck;
+
+// A problem the check found in one row.
+struct TRowProblem {
+    std::size_t Row = 0;  // as GenerateRows counts them
+    TDescrProblem Problem;
+};
 
 // The rows to generate, as the generator reads them.
 class TRowCells {
@@ -73,20 +86,37 @@ protected:
 //
 // Its buffers are kept from call to call, so that a row costs next to no
 // allocation.
+//
+// With the check, the rows' problems are found as they are generated, with
+// the results unchanged: a group whose text holds, when an entry's turn
+// comes, a later name that holds that entry's name (about to be cut) has its
+// rows generated one by one, each watched, so that only the rows where the
+// cut happens report it.
 class TRowGenerator {
 public:
     // With `measureSaving`, each result says how many bytes the look-alike
     // swap saved or would save.
     TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,
-                  bool measureSaving);
+                  bool measureSaving, bool check = false);
     // Moving keeps the variables' strings where they are, and with them the
     // views into them; a copy would not.
-    TRowGenerator(TRowGenerator&&) = default;
+    TRowGenerator(TRowGenerator&&) noexcept;
     TRowGenerator(const TRowGenerator&) = delete;
     TRowGenerator& operator=(const TRowGenerator&) = delete;
+    ~TRowGenerator();
 
     // The results of all the rows, in order, valid until the next call.
     const std::vector<TDescrResult>& GenerateRows(const TRowCells& rows);
+    // With the check: the problems of the last call's rows, by row, each
+    // row's in the order of its generation; none for a row that failed.
+    const std::vector<TRowProblem>& Problems() const { return problems_; }
+    // With the check: by variable, whether its name was in some row's text,
+    // in all the calls so far (to be merged over every generator of a table).
+    std::span<const unsigned char> VariablesFound() const { return found_; }
+    // With the check, once every row is done: a problem for each entry to be
+    // reported unused and each column, whose name was in no row (`found`:
+    // VariablesFound of every generator of the table, merged).
+    std::vector<TDescrProblem> UnusedVariables(std::span<const unsigned char> found) const;
 
 private:
     // What is applied to a group in one go: a run of fixed entries, prepared
@@ -101,9 +131,19 @@ private:
     bool ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end);
     bool CutGroup(std::size_t first, std::size_t end);
     void GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end);
+    // The check's part (row_check.cpp).
+    bool ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_t firstFixed);
+    bool HeldNameInGroup(const TRowVariable& variable);
+    void FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end);
+    void CommitGroupCheck(std::size_t first, std::size_t end);
+    void GenerateRowWatched(std::size_t row);
+    std::size_t VariableIndex(const TRowVariable& variable) const {
+        return static_cast<std::size_t>(&variable - variables_.data());
+    }
 
     std::vector<TRowVariable> variables_;
-    std::vector<TVariable> fixed_;  // the fixed variables, pointing into variables_
+    std::vector<TVariable> fixed_;            // the fixed variables, pointing into variables_
+    std::vector<std::size_t> fixedVariable_;  // for each of them, its place in variables_
     std::vector<TStep> steps_;
     bool joinable_ = true;
     std::size_t textColumn_;
@@ -121,6 +161,18 @@ private:
     // of a row alone.
     std::vector<std::string> groupPrefixed_;
     std::vector<std::string> rowPrefixed_;
+
+    // The check, when asked for. What a group finds counts only once the
+    // group is done; a group that fails leaves its rows to be done again.
+    std::unique_ptr<TVariableCheck> check_;
+    std::vector<unsigned char> found_;  // by variable, over every call
+    std::vector<TRowProblem> problems_;
+    std::vector<unsigned char> groupFound_;
+    std::vector<TRowProblem> groupProblems_;
+    std::vector<std::size_t> entryVariable_;  // for the row at hand: each entry's variable
+    std::vector<unsigned char> present_;      // by variable: it has an entry in the row at hand
+    std::vector<unsigned char> rowFound_;
+    std::vector<TDescrProblem> rowProblems_;
 };
 
 }  // namespace descr

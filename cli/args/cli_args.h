@@ -37,6 +37,8 @@ struct TCliArgs {
     std::optional<std::string> HtmlFile;
     bool Stats = false;
     std::optional<std::size_t> MaxBytes;
+    bool Check = true;    // report the problems the check finds
+    bool Strict = false;  // and make them end the run with kExitProblems
 };
 
 TCliArgs ParseCliArgs(const std::vector<std::string>& arguments);

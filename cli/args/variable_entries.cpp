@@ -17,24 +17,25 @@ std::optional<std::string_view> CheckEntry(std::string_view entry) {
     return descr::CheckVariable(name, value);
 }
 
-descr::TVariableList CollectEntries(const std::vector<TEntryArgument>& arguments, TDeclaredEncoding encoding) {
-    descr::TVariableList entries;
+TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, TDeclaredEncoding encoding) {
+    TCollectedEntries entries;
     std::string problems;
-    auto take = [&](std::string_view entry, const std::string& place) {
+    auto take = [&](std::string_view entry, const std::string& place, descr::TEntryOrigin origin) {
         if (const auto refusal = CheckEntry(entry)) {
             problems += place + ": " + std::string(*refusal) + "\n";
         } else {
-            entries.Add(std::string(entry));
+            entries.List.Add(std::string(entry));
+            entries.Origins.push_back(std::move(origin));
         }
     };
     for (const auto& argument : arguments) {
         if (!argument.FromFile) {
-            const std::string place =
-                "аргумент " + std::to_string(argument.ArgumentNumber) + " «" + argument.Text + "»";
+            const std::string number = "аргумент " + std::to_string(argument.ArgumentNumber);
+            const std::string place = number + " «" + argument.Text + "»";
             if (descr::FindInvalidUtf8(argument.Text) != std::string_view::npos) {
                 problems += place + ": запись не в кодировке UTF-8.\n";
             } else {
-                take(argument.Text, place);
+                take(argument.Text, place, {number, true, false});
             }
             continue;
         }
@@ -42,7 +43,9 @@ descr::TVariableList CollectEntries(const std::vector<TEntryArgument>& arguments
         const std::string text = ReadWholeText(*source, encoding, DisplayName(argument.Text));
         const auto lines = descr::SplitDescrText(text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!lines[i].empty()) take(lines[i], DisplayName(argument.Text) + ", строка " + std::to_string(i + 1));
+            if (lines[i].empty()) continue;
+            const std::string place = DisplayName(argument.Text) + ", строка " + std::to_string(i + 1);
+            take(lines[i], place, {place, false, false});
         }
     }
     if (!problems.empty()) {

@@ -1,6 +1,5 @@
 // A line of the game's markup drawn as HTML, as the game draws it in a
-// tooltip: "|n" a line break, "|cAARRGGBB" the start of colour RRGGBB, "|r"
-// its end.
+// tooltip, from the core's one reading of the markup (descr/game_markup.h).
 #pragma once
 
 #include <string>
@@ -8,9 +7,9 @@
 
 namespace cli {
 
-// Tags become <br> and colour spans, everything else is escaped
-// (AppendEscapedHtml). A "|c" without eight hex digits and an unknown tag show
-// as typed; a "|r" with no colour open draws nothing, as in the game.
+// Each run of text in a colour becomes a colour span, a line break <br>, and
+// the text itself is escaped (AppendEscapedHtml): a tag the game does not
+// read shows as typed.
 void AppendGameMarkupHtml(std::string& out, std::string_view line);
 
 }  // namespace cli

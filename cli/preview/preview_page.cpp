@@ -22,13 +22,19 @@ constexpr std::string_view kPageHead = R"(<!DOCTYPE html>
 body { margin: 0; padding: 24px; background: #5b6470; font: 15px/1.45 "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
 h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 .note { margin: 0 0 20px; color: #e8ecf0; }
-.item { margin: 0 0 18px; max-width: 560px; }
-.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; color: #fff; font-size: 13px; }
+.item { margin: 0 0 18px; max-width: 880px; }
+.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: 560px; color: #fff; font-size: 13px; }
 .label { font-weight: 600; overflow-wrap: anywhere; }
 .bytes { margin-left: auto; white-space: nowrap; }
 .mark { background: #c62828; color: #fff; padding: 1px 8px; border-radius: 3px; font-weight: 700; white-space: nowrap; }
-.tooltip { background: #0b0d12; color: #f1ede1; border: 2px solid #8a7a4f; border-radius: 4px; padding: 10px 12px;
+.mark.warn { background: #f0b429; color: #2b1d00; }
+.body { display: flex; flex-wrap: wrap; gap: 8px 12px; align-items: flex-start; }
+.tooltip { flex: 0 1 560px; box-sizing: border-box; min-width: 0; background: #0b0d12; color: #f1ede1;
+  border: 2px solid #8a7a4f; border-radius: 4px; padding: 10px 12px;
   white-space: pre-wrap; overflow-wrap: anywhere; box-shadow: 0 2px 8px rgba(0, 0, 0, 0.5); }
+.problems { flex: 1 1 160px; box-sizing: border-box; min-width: 0; background: #fff6dc; color: #3d2b00; border-left: 4px solid #f0b429;
+  border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }
+.problem { margin: 4px 0; }
 .over .tooltip { border-color: #ff3b3b; }
 .failed .tooltip { color: #ff9a9a; font-style: italic; }
 </style>
@@ -46,6 +52,27 @@ std::string PreviewPageStart(std::optional<std::size_t> maxBytes) {
     return page;
 }
 
+namespace {
+
+// "2 замечания" in the head, and each problem's text beside the tooltip.
+void AppendProblemsMark(std::string& out, std::span<const descr::TDescrProblem> problems) {
+    if (!problems.empty())
+        out += "<span class=\"mark warn\">" + CountWith(problems.size(), descr::kProblemNoun) + "</span>";
+}
+
+void AppendProblemsList(std::string& out, std::span<const descr::TDescrProblem> problems) {
+    if (problems.empty()) return;
+    out += "<div class=\"problems\">";
+    for (const auto& problem : problems) {
+        out += "<p class=\"problem\">";
+        AppendEscapedHtml(out, problem.Text);
+        out += "</p>";
+    }
+    out += "</div>";
+}
+
+}  // namespace
+
 void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional<std::size_t> maxBytes) {
     const bool failed = !item.Problem.empty();
     const bool over = !failed && maxBytes && item.Result.size() > *maxBytes;
@@ -58,12 +85,24 @@ void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional
     if (!failed) out += "<span class=\"bytes\">" + Bytes(item.Result.size()) + "</span>";
     if (over) out += "<span class=\"mark\">больше предела на " + Bytes(item.Result.size() - *maxBytes) + "</span>";
     if (failed) out += "<span class=\"mark\">ошибка</span>";
-    out += "</div><div class=\"tooltip\">";
+    AppendProblemsMark(out, item.Found);
+    out += "</div><div class=\"body\"><div class=\"tooltip\">";
     if (failed) {
         AppendEscapedHtml(out, item.Problem);
     } else {
         AppendGameMarkupHtml(out, item.Result);
     }
+    out += "</div>";
+    AppendProblemsList(out, item.Found);
+    out += "</div></section>\n";
+}
+
+void AppendPreviewTableProblems(std::string& out, std::span<const descr::TDescrProblem> problems) {
+    if (problems.empty()) return;
+    out += "<section class=\"item\"><div class=\"head\"><span class=\"label\">Вся таблица</span>";
+    AppendProblemsMark(out, problems);
+    out += "</div><div class=\"body\">";
+    AppendProblemsList(out, problems);
     out += "</div></section>\n";
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/report/wording.h"
+#include "descr/description_check.h"
 #include "descr/line_size.h"
 #include "descr/shared/utf8.h"
 
@@ -29,13 +30,14 @@ void TResultStats::Consider(TMeasured measured) {
 void TResultStats::Merge(const TResultStats& other) {
     rows_ += other.rows_;
     failed_ += other.failed_;
+    problems_ += other.problems_;
     characters_ += other.characters_;
     bytes_ += other.bytes_;
     saving_ += other.saving_;
     for (const auto& measured : other.biggest_) Consider(measured);
 }
 
-std::string TResultStats::Report(bool table, bool swapped) const {
+std::string TResultStats::Report(bool table, bool swapped, bool checked) const {
     std::string report;
     if (table) {
         report += "Строк с результатом: " + std::to_string(rows_);
@@ -50,6 +52,7 @@ std::string TResultStats::Report(bool table, bool swapped) const {
     }
     report += swapped ? "Замена похожих букв сэкономила " + Bytes(saving_) + "\n"
                       : "Замена похожих букв (-x) сэкономила бы " + Bytes(saving_) + "\n";
+    if (checked) report += "Проверка: " + CountWith(problems_, descr::kProblemNoun) + "\n";
     return report;
 }
 

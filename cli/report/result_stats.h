@@ -17,12 +17,15 @@ public:
 
     void Add(std::string_view label, std::string_view result, std::size_t lookAlikeSaving);
     void AddFailure() { ++failed_; }
+    void AddProblems(std::uint64_t count) { problems_ += count; }
     void Merge(const TResultStats& other);
     std::uint64_t Failures() const { return failed_; }
+    std::uint64_t Problems() const { return problems_; }
 
     // Lines for standard error. `table`: per-row totals and the biggest rows;
-    // otherwise the one result. `swapped`: whether -x was given.
-    std::string Report(bool table, bool swapped) const;
+    // otherwise the one result. `swapped`: whether -x was given. `checked`:
+    // the check ran, and its count of problems is given.
+    std::string Report(bool table, bool swapped, bool checked) const;
 
 private:
     struct TMeasured {
@@ -34,6 +37,7 @@ private:
 
     std::uint64_t rows_ = 0;
     std::uint64_t failed_ = 0;
+    std::uint64_t problems_ = 0;
     std::uint64_t characters_ = 0;
     std::uint64_t bytes_ = 0;
     std::uint64_t saving_ = 0;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "cli/args/cli_args.h"
-#include "descr/variable_list.h"
+#include "cli/args/variable_entries.h"
 
 namespace cli {
 
-int RunSingle(const TCliArgs& args, const descr::TVariableList& entries);
-int RunTable(const TCliArgs& args, const descr::TVariableList& entries);
+int RunSingle(const TCliArgs& args, const TCollectedEntries& entries);
+int RunTable(const TCliArgs& args, const TCollectedEntries& entries);
 
 }  // namespace cli

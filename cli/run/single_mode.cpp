@@ -8,19 +8,30 @@
 #include "cli/report/result_stats.h"
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
+#include "descr/description_check.h"
 #include "descr/description_generator.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
 
-int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
+namespace {
+
+descr::TCheckedDescription Generate(const TCliArgs& args, const TCollectedEntries& entries, std::string_view text) {
+    const auto lines = descr::SplitDescrText(text);
+    if (!args.Check) return {descr::GenerateDescription(lines, entries.List, args.Options, args.Stats), {}};
+    return descr::GenerateCheckedDescription(lines, entries.List, entries.Origins, args.Options, args.Stats);
+}
+
+}  // namespace
+
+int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
     HintAtTypedInput(args.InputFile, "описание");
     const auto source = OpenInput(args.InputFile);
     const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
-    const descr::TDescrResult generated =
-        descr::GenerateDescription(descr::SplitDescrText(text), entries, args.Options, args.Stats);
-    if (!generated.Ok()) throw TInputError(std::string(generated.Error));
-    const std::string& result = generated.Text;
+    const descr::TCheckedDescription generated = Generate(args, entries, text);
+    if (!generated.Result.Ok()) throw TInputError(std::string(generated.Result.Error));
+    const std::string& result = generated.Result.Text;
+    const auto& problems = generated.Problems;
 
     const TOutputEncoding encoding = ChooseOutputEncoding(
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
@@ -37,24 +48,29 @@ int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);
         std::string page = PreviewPageStart(args.MaxBytes);
-        AppendPreviewItem(page, {"", result, ""}, args.MaxBytes);
+        AppendPreviewItem(page, {"", result, "", problems}, args.MaxBytes);
         page += PreviewPageEnd();
         preview->Write(page);
         preview->Commit();
     }
     output->Commit();
 
+    std::string messages;
+    for (const auto& problem : problems) messages += "lorvane-cli: " + problem.Text + "\n";
+    if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
     if (args.Stats) {
         TResultStats stats;
-        stats.Add("", result, generated.LookAlikeSaving);
-        platform::WriteStream(platform::TStream::Err, stats.Report(false, args.Options.ExtendDescr));
+        stats.Add("", result, generated.Result.LookAlikeSaving);
+        stats.AddProblems(problems.size());
+        platform::WriteStream(platform::TStream::Err, stats.Report(false, args.Options.ExtendDescr, args.Check));
     }
-    if (args.MaxBytes && result.size() > *args.MaxBytes) {
+    const bool overLimit = args.MaxBytes && result.size() > *args.MaxBytes;
+    if (overLimit) {
         platform::WriteStream(platform::TStream::Err,
                               "lorvane-cli: " + OverLimitMessage("", result.size(), *args.MaxBytes) + "\n");
-        return kExitOverLimit;
     }
-    return kExitSuccess;
+    if (args.Strict && !problems.empty()) return kExitProblems;
+    return overLimit ? kExitOverLimit : kExitSuccess;
 }
 
 }  // namespace cli

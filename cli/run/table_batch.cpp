@@ -1,6 +1,8 @@
 // Generating a batch of rows and formatting what it gives.
 #include "cli/run/table_batch.h"
 
+#include <span>
+
 #include "cli/cli_errors.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/wording.h"
@@ -145,13 +147,19 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     const TRowBlock& rows = batch.Rows;
     const std::size_t rowCount = CheckText(batch, settings);
     const std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
+    const std::vector<descr::TRowProblem>& found = generator.Problems();
+    std::size_t nextFound = 0;
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
     const bool encoded = settings.Encoding == TOutputEncoding::Cp1251 || settings.Encoding == TOutputEncoding::Utf16;
     std::string& table = encoded ? batch.Utf8Table : batch.Table;
     table.clear();
     for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
         TRowOutcome outcome{{}, batch.Problems[row]};
+        std::span<const descr::TRowProblem> rowFound;
         if (outcome.Ok()) {
+            const std::size_t first = nextFound;
+            while (nextFound < found.size() && found[nextFound].Row == generated) ++nextFound;
+            rowFound = std::span(found).subspan(first, nextFound - first);
             const descr::TDescrResult& result = results[generated++];
             if (result.Ok()) {
                 outcome.Result = result.Text;
@@ -162,20 +170,26 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         }
         CheckEncodable(outcome, batch.Problems[row], rows, row, settings);
         AppendTableRow(table, rows, row, outcome, settings);
-        const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
+        const bool named = labelled || !outcome.Ok() || !rowFound.empty();
+        const std::string label = named ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
             batch.Stats.AddFailure();
             batch.Messages += "lorvane-cli: " + label + ": " + std::string(outcome.Problem) + "\n";
         } else if (settings.Stats) {
             batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
         }
+        for (const auto& problem : rowFound)
+            batch.Messages += "lorvane-cli: " + label + ": " + problem.Problem.Text + "\n";
+        batch.Stats.AddProblems(rowFound.size());
         if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
             ++batch.OverLimit;
             batch.Messages +=
                 "lorvane-cli: " + OverLimitMessage(label, outcome.Result.size(), *settings.MaxBytes) + "\n";
         }
         if (settings.Preview) {
-            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem}, settings.MaxBytes);
+            batch.Shown.clear();
+            for (const auto& problem : rowFound) batch.Shown.push_back(problem.Problem);
+            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown}, settings.MaxBytes);
         }
     }
     if (encoded) AppendEncoded(batch.Table, batch.Utf8Table, settings.Encoding);

@@ -29,6 +29,7 @@ struct TTableSettings {
     bool Preview = false;
     bool Stats = false;
     std::optional<std::size_t> MaxBytes;
+    bool Check = true;
 };
 
 struct TTableBatch {
@@ -36,7 +37,7 @@ struct TTableBatch {
     std::string Table;  // in the output's encoding
     std::string Preview;
     std::string Messages;  // whole lines, each starting with the program's name
-    TResultStats Stats;    // failed rows counted even without --stats
+    TResultStats Stats;    // failed rows and the check's problems counted even without --stats
     std::size_t OverLimit = 0;
     // Set when a cell is not well-formed text: the batch's rows before it are
     // done, and the run ends with this message once they are written.
@@ -46,7 +47,8 @@ struct TTableBatch {
     // passes), and the rows that pass, which are generated.
     std::vector<std::string> Problems;
     std::vector<std::size_t> Generated;
-    std::string Utf8Table;  // the rows before they are encoded
+    std::vector<descr::TDescrProblem> Shown;  // a row's problems for its preview item
+    std::string Utf8Table;                    // the rows before they are encoded
 };
 
 // The output header, in the output's encoding: the input columns kept, then

@@ -38,9 +38,20 @@ unsigned WorkerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// With the check, once every row is done: the entries and columns whose
+// names were in no row, as found by all the generators together.
+std::vector<descr::TDescrProblem> UnusedVariables(const std::vector<descr::TRowGenerator>& generators) {
+    std::vector<unsigned char> found(generators.front().VariablesFound().size(), 0);
+    for (const auto& generator : generators) {
+        const auto flags = generator.VariablesFound();
+        for (std::size_t i = 0; i < found.size(); ++i) found[i] |= flags[i];
+    }
+    return generators.front().UnusedVariables(found);
+}
+
 }  // namespace
 
-int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
+int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     HintAtTypedInput(*args.TableFile, "таблица");
     const auto input = OpenInput(*args.TableFile);
     TTextDecoder text(*input, args.Encoding, DisplayName(*args.TableFile));
@@ -51,7 +62,8 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
                                   TableOutputEncoding(args, text),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
-                                  args.MaxBytes};
+                                  args.MaxBytes,
+                                  args.Check};
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
@@ -62,10 +74,10 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     if (preview) preview->Write(PreviewPageStart(args.MaxBytes));
 
     const unsigned workers = WorkerCount();
-    const std::vector<descr::TRowVariable> variables = TableVariables(entries, settings.Columns);
+    const std::vector<descr::TRowVariable> variables = TableVariables(entries.List, settings.Columns, entries.Origins);
     std::vector<descr::TRowGenerator> generators;
     for (unsigned i = 0; i < workers; ++i)
-        generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats);
+        generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats, args.Check);
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;
     std::size_t overLimit = 0;
@@ -90,13 +102,23 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     }
     progress.Finish();
 
+    const std::vector<descr::TDescrProblem> unused =
+        args.Check ? UnusedVariables(generators) : std::vector<descr::TDescrProblem>{};
+    std::string messages;
+    for (const auto& problem : unused) messages += "lorvane-cli: " + problem.Text + "\n";
+    if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
+    stats.AddProblems(unused.size());
     if (preview) {
-        preview->Write(PreviewPageEnd());
+        std::string end;
+        AppendPreviewTableProblems(end, unused);
+        preview->Write(end + PreviewPageEnd());
         preview->Commit();
     }
     output->Commit();
-    if (args.Stats) platform::WriteStream(platform::TStream::Err, stats.Report(true, args.Options.ExtendDescr));
+    if (args.Stats)
+        platform::WriteStream(platform::TStream::Err, stats.Report(true, args.Options.ExtendDescr, args.Check));
     if (stats.Failures() > 0) return kExitInputError;
+    if (args.Strict && stats.Problems() > 0) return kExitProblems;
     return overLimit > 0 ? kExitOverLimit : kExitSuccess;
 }
 

@@ -90,9 +90,13 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     return columns;
 }
 
-std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns) {
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns,
+                                                std::span<const descr::TEntryOrigin> origins) {
     std::vector<descr::TRowVariable> variables;
-    for (std::size_t i = 0; i < entries.Count(); ++i) variables.push_back(descr::EntryVariable(entries.Get(i)));
+    for (std::size_t i = 0; i < entries.Count(); ++i) {
+        variables.push_back(descr::EntryVariable(entries.Get(i)));
+        if (i < origins.size()) variables.back().Origin = origins[i];
+    }
     for (const std::size_t column : columns.Variables)
         descr::AddColumnVariable(variables, columns.Names[column], column);
     return variables;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,10 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
 // The rows' variables in the order they are applied: the command line's
 // entries first, then the variable columns from left to right. A column
 // named like an entry gives that entry each row's own value, in the entry's
-// place (descr::AddColumnVariable).
-std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns);
+// place (descr::AddColumnVariable). Each entry takes its origin from
+// `origins` where given, each column its number.
+std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns,
+                                                std::span<const descr::TEntryOrigin> origins = {});
 
 // "строка 7, столбец 3 «hp»": a cell's place for messages; `column` counts
 // from 1, and the name is given when the header has one for it.

@@ -6,21 +6,29 @@
 
 namespace descr {
 
-bool TIndexedApplier::ApplyEntry(std::size_t entry, std::uint32_t nameId) {
-    const auto [name, value] = entries_[entry];
-    auto& listed = postings_[nameId];
-    if (unsorted_[nameId] != 0) {
+// The chunks listed for the name, in order and each once.
+std::vector<std::uint32_t>& TIndexedApplier::SortedPostings(std::uint32_t name) {
+    auto& listed = postings_[name];
+    if (unsorted_[name] != 0) {
         std::sort(listed.begin(), listed.end());
         listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-        unsorted_[nameId] = 0;
+        unsorted_[name] = 0;
     }
+    return listed;
+}
+
+bool TIndexedApplier::ApplyEntry(std::size_t entry, std::uint32_t nameId) {
+    const auto [name, value] = entries_[entry];
+    auto& listed = SortedPostings(nameId);
     candidates_.swap(listed);
     listed.clear();
     placements_.clear();
+    entryFound_ = false;
 
     TNameFinder finder(name, tuning_.Search);
     for (const std::uint32_t chunk : candidates_) {
         if (!FindInChunk(chunk, name, finder)) continue;
+        entryFound_ = true;
         const std::size_t count = hits_.size() + (crossing_ != std::string_view::npos ? 1 : 0);
         // The text only grows or only shrinks within one entry, so it has
         // passed the limit for good once it passes it here.

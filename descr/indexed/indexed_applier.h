@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "descr/apply_variables.h"
+#include "descr/check/apply_watch.h"
 #include "descr/indexed/chunked_text.h"
 #include "descr/indexed/name_automaton.h"
 #include "descr/indexed/name_table.h"
@@ -37,7 +38,9 @@ inline constexpr double kAutomatonByte = 12;  // one byte through the name autom
 
 class TIndexedApplier {
 public:
-    TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning);
+    // With a watch, it is told before each entry which of the names it
+    // watches for are in the text, and after it whether its name was.
+    TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning, TApplyWatch* watch);
 
     // Builds the index over `text`, which it then takes. Guarded (with Auto),
     // gives up (leaving `text` alone) where the index would take too much
@@ -47,7 +50,7 @@ public:
     // where the work spent passes what the plain pass would have spent on
     // the entries so far, plus the share of the whole plain pass that the
     // guard left over, and says where it stopped.
-    enum class TStop { Done, TooLong, HandedOver };
+    enum class TStop { Done, TooLong, HandedOver, Stopped };
     TStop Run(std::size_t& nextEntry);
     std::string TakeText() { return text_->Join(); }
 
@@ -58,6 +61,9 @@ private:
     // grow past `maxPostings`.
     bool ListWhereNamesStart(std::string_view text, std::size_t chunkSize, double maxEstimate, std::size_t maxPostings);
     bool ApplyEntry(std::size_t entry, std::uint32_t name);
+    std::vector<std::uint32_t>& SortedPostings(std::uint32_t name);
+    bool WatchBefore(std::size_t entry);
+    bool Occurs(std::string_view name, std::size_t entry);
     bool FindInChunk(std::uint32_t chunk, std::string_view name, TNameFinder& finder);
     void RewriteChunk(std::uint32_t chunk, std::string_view name, std::string_view value);
     void ScanEdges(std::size_t entry, std::string_view value);
@@ -67,6 +73,7 @@ private:
 
     std::span<const TVariable> entries_;
     const TApplyTuning& tuning_;
+    TApplyWatch* watch_;
     TNameTable names_;
     std::optional<TNameAutomaton> automaton_;
     std::optional<TChunkedText> text_;
@@ -80,6 +87,7 @@ private:
     std::vector<std::uint32_t> candidates_;
     std::vector<std::size_t> hits_;
     std::size_t crossing_ = 0;           // where an occurrence running into the next chunks starts, or npos
+    bool entryFound_ = false;            // the current entry's name was in the text
     std::vector<TChunkPos> placements_;  // where the current entry put its value
     std::string window_;
     std::string rewritten_;

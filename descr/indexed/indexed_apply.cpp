@@ -25,8 +25,8 @@ constexpr std::size_t kSlice = 16 * 1024;
 
 }  // namespace
 
-TIndexedApplier::TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning)
-    : entries_(entries), tuning_(tuning), names_(MakeNameTable(entries)) {}
+TIndexedApplier::TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning, TApplyWatch* watch)
+    : entries_(entries), tuning_(tuning), watch_(watch), names_(MakeNameTable(entries)) {}
 
 bool TIndexedApplier::Index(std::string& text) {
     const bool guarded = Guarded();
@@ -110,13 +110,24 @@ bool TIndexedApplier::ListWhereNamesStart(std::string_view text, std::size_t chu
 
 TIndexedApplier::TStop TIndexedApplier::Run(std::size_t& nextEntry) {
     double plainWork = 0;  // what the plain pass would have spent so far
+    const auto applied = [&](std::size_t entry, bool found) {
+        if (watch_ != nullptr) watch_->OnApplied(entry, found);
+    };
     for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+        if (watch_ != nullptr && !WatchBefore(entry)) return TStop::Stopped;
         const std::uint32_t name = names_.EntryName[entry];
-        if (name == TNameTable::kNoName) continue;
+        if (name == TNameTable::kNoName) {
+            applied(entry, false);
+            continue;
+        }
         plainWork += static_cast<double>(text_->Size()) + index_cost::kEntry;
-        if (postings_[name].empty()) continue;
+        if (postings_[name].empty()) {
+            applied(entry, false);
+            continue;
+        }
         if (!ApplyEntry(entry, name)) return TStop::TooLong;
         ScanEdges(entry, entries_[entry].Value);
+        applied(entry, entryFound_);
         if (Guarded() && work_ > plainWork && entry + 1 < entries_.size()) {
             nextEntry = entry + 1;
             return TStop::HandedOver;
@@ -136,13 +147,16 @@ void TIndexedApplier::AddPosting(std::uint32_t name, std::size_t chunk, std::siz
     list.push_back(id);
 }
 
-TIndexedResult ApplyIndexed(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning) {
-    TIndexedApplier applier(entries, tuning);
+TIndexedResult ApplyIndexed(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
+                            TApplyWatch* watch) {
+    TIndexedApplier applier(entries, tuning, watch);
     if (!applier.Index(text)) return {TIndexedOutcome::Unfit, std::move(text), 0};
     std::size_t next = 0;
     switch (applier.Run(next)) {
         case TIndexedApplier::TStop::TooLong:
             return {TIndexedOutcome::TooLong, {}, 0};
+        case TIndexedApplier::TStop::Stopped:
+            return {TIndexedOutcome::Stopped, {}, 0};
         case TIndexedApplier::TStop::HandedOver:
             return {TIndexedOutcome::HandedOver, applier.TakeText(), next};
         case TIndexedApplier::TStop::Done:

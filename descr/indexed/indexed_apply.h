@@ -16,6 +16,7 @@ enum class TIndexedOutcome {
     Done,        // Text is the result
     TooLong,     // an entry grew the text past the limit
     HandedOver,  // with Auto: the index stopped paying; Text is the text so far
+    Stopped,     // the watch stopped it
 };
 
 struct TIndexedResult {
@@ -24,6 +25,7 @@ struct TIndexedResult {
     std::size_t NextEntry = 0;  // HandedOver: the first entry not yet applied
 };
 
-TIndexedResult ApplyIndexed(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning);
+TIndexedResult ApplyIndexed(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
+                            TApplyWatch* watch = nullptr);
 
 }  // namespace descr

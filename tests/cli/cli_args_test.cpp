@@ -71,6 +71,10 @@ TEST(ParseCliArgs, EncodingNamesInAnyCase) {
 
 TEST(ParseCliArgs, DefaultsAndFileForms) {
     EXPECT_EQ(ParseCliArgs({}).InputFile, "-");
+    EXPECT_TRUE(ParseCliArgs({}).Check);
+    EXPECT_FALSE(ParseCliArgs({}).Strict);
+    EXPECT_FALSE(ParseCliArgs({"--no-check"}).Check);
+    EXPECT_TRUE(ParseCliArgs({"--strict"}).Strict);
     EXPECT_EQ(ParseCliArgs({"-"}).InputFile, "-");
     EXPECT_EQ(ParseCliArgs({"--", "-d.txt"}).InputFile, "-d.txt");
     EXPECT_EQ(ParseCliArgs({"-v", "-x"}).Entries[0].Text, "-x");  // -v takes the next argument whatever it is
@@ -100,6 +104,7 @@ TEST(ParseCliArgs, RefusesWithTheReason) {
         {{"--max-bytes", "12k"}, "--max-bytes ждёт целое число байт"},
         {{"--max-bytes", "-1"}, "--max-bytes ждёт целое число байт"},
         {{"--stats=yes"}, "--stats не принимает значения"},
+        {{"--strict", "--no-check"}, "--strict и --no-check вместе не задаются"},
     };
     for (const auto& c : cases) {
         try {
@@ -121,6 +126,9 @@ TEST(HelpText, EachOptionInItsColumnAndTheUsageReminder) {
              "  --encoding utf-8|cp1251|utf-16le|utf-16be\n"
              "                          кодировка входных файлов без метки порядка байтов\n",
              "  --version               версия программы\n\nКод возврата:",
+             "Проверка:\n  --no-check              не проверять описания\n"
+             "  --strict                при замечаниях завершаться с кодом 4\n",
+             "4 — есть\nзамечания проверки и задан --strict (1 важнее 4, 4 важнее 3).\n",
          }) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """lorvane-cli from outside, as a shell or a script runs it: exit statuses,
-what goes to standard output and error, output files replaced only by a
-finished run, standard input, Cyrillic arguments and file names, output
-redirected to a file and output to a terminal. The same cases run the native program and the Windows
-one under Wine.
+what goes to standard output and error, the check's problems, output files
+replaced only by a finished run, standard input, Cyrillic arguments and file
+names, output redirected to a file and output to a terminal. The same cases
+run the native program and the Windows one under Wine.
 
 usage: cli_run_test.py LORVANE_CLI [EMULATOR]
 """
@@ -126,6 +126,51 @@ CASES = [
 ]
 
 
+CUT = ("lorvane-cli: переменная «DMG» (аргумент {}) применяется раньше переменной «DMG2» (аргумент {}) и режет её "
+       "имя: «DMG2» в тексте становится «752», и «DMG2» уже не подставится. Поставьте «DMG2» раньше «DMG» или "
+       "переименуйте одну из них.\n")
+UNUSED = ("lorvane-cli: переменная «DMGG» (аргумент {}) ничего не заменила{}: к её очереди такого имени в {} нет. "
+          "Проверьте, нет ли опечатки в имени, или уберите переменную.\n")
+BROKEN_TAG = ("символ 1: за «|c» нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: "
+              "«|cff00Огонь». Допишите цвет полностью, например «|cffff0000», или уберите «|c».")
+LEFT = ("символ 4: в результате осталось имя «$время», потому что в этой строке пуста его ячейка (столбец 4): "
+        "«КД $время». Заполните ячейку или уберите «$время» из описания строки.")
+PROBLEM_TABLE = "id;text;$урон;$время;$мана\nfb1;|cff00Огонь;1;2;\nfb2;КД $время;3;;\nfb3;$урон;4;;\n"
+OVER_LIMIT = "lorvane-cli: результат 13 байт, больше предела 5 (--max-bytes)\n"
+
+# The check's problems on standard error, in full: name, arguments, files,
+# standard input, expected status, exact standard output, exact standard error.
+PROBLEM_CASES = [
+    ("an entry cutting a later one's name", ["-v", "DMG=75", "-v", "DMG2=150"], {}, "Урон: DMG/DMG2".encode(), 0,
+     "Урон: 75/752\n", CUT.format(2, 4)),
+    ("an argument that replaces nothing; a --vars line is not reported", ["-v", "DMGG=1", "--vars", "v.txt"],
+     {"v.txt": "q=1\n"}, b"DMG", 0, "DMG\n", UNUSED.format(2, "", "тексте")),
+    ("counted by --stats", ["--stats", "-v", "DMG=75", "-v", "DMG2=150"], {}, b"DMG2", 0, "752\n",
+     CUT.format(3, 5) + "Результат: 3 байта, 3 символа\nЗамена похожих букв (-x) сэкономила бы 0 байт\n"
+     "Проверка: 1 замечание\n"),
+    ("--strict makes a problem status 4", ["--strict", "-v", "DMG=75", "-v", "DMG2=150"], {}, b"DMG2", 4, "752\n",
+     CUT.format(3, 5)),
+    ("4 outranks the limit's 3", ["--strict", "-v", "DMG=75", "-v", "DMG2=150", "--max-bytes", "5"], {},
+     "Урон: DMG2".encode(), 4, "Урон: 752\n", CUT.format(3, 5) + OVER_LIMIT),
+    ("without --strict the limit's 3", ["-v", "DMG=75", "-v", "DMG2=150", "--max-bytes", "5"], {},
+     "Урон: DMG2".encode(), 3, "Урон: 752\n", CUT.format(2, 4) + OVER_LIMIT),
+    ("--no-check says nothing", ["--no-check", "-v", "DMG=75", "-v", "DMG2=150", "--stats"], {}, b"DMG2|c", 0,
+     "752|c\n", "Результат: 5 байт, 5 символов\nЗамена похожих букв (-x) сэкономила бы 0 байт\n"),
+    ("table: each row's problems with its row and key, unused ones once",
+     ["--table", "t.csv", "--key", "id", "-v", "DMGG=1"], {"t.csv": PROBLEM_TABLE}, b"", 0, None,
+     "lorvane-cli: строка 2 «fb1»: " + BROKEN_TAG + "\nlorvane-cli: строка 3 «fb2»: " + LEFT + "\n" +
+     UNUSED.format(6, " ни в одной строке", "текстах") +
+     "lorvane-cli: столбец 5 «$мана» ничего не заменил ни в одной строке: к его очереди такого имени в текстах "
+     "нет. Проверьте название столбца или, если это не переменная, укажите его в --key.\n"),
+    ("--strict without the check is a wrong command line", ["--table", "t.csv", "--strict", "--no-check"],
+     {"t.csv": "id,text\n"}, b"", 2, "", None),
+    ("table: --strict", ["--table", "t.csv", "--key", "id", "--strict"], {"t.csv": "id,text\na,|c\n"}, b"", 4,
+     None, None),
+    ("table: a failed row outranks --strict", ["--table", "t.csv", "--key", "id", "--strict"],
+     {"t.csv": "id,text,,x\na,|c,1,\n"}, b"", 1, None, None),
+]
+
+
 def lay_out(folder, files):
     for name, content in files.items():
         data = content.encode("utf-8") if isinstance(content, str) else content
@@ -139,7 +184,8 @@ def run(command, folder, stdin=b""):
 
 
 def check_case(program, case):
-    name, args, files, stdin, status, stdout, stderr_pieces = case
+    """A case of CASES or PROBLEM_CASES; its standard error is given whole, as pieces it must hold, or None."""
+    name, args, files, stdin, status, stdout, stderr = case
     problems = []
     with tempfile.TemporaryDirectory() as folder:
         lay_out(folder, files)
@@ -152,7 +198,9 @@ def check_case(program, case):
             problems.append(f"standard output {out!r}, expected {stdout!r}")
         if stdin and "читается со стандартного ввода" in err:
             problems.append("a hint for typed input, though standard input is a pipe")
-        for piece in stderr_pieces:
+        if isinstance(stderr, str) and err != stderr:
+            problems.append(f"standard error differs from {stderr!r}")
+        for piece in stderr if isinstance(stderr, list) else []:
             if piece not in err:
                 problems.append(f"standard error lacks {piece!r}")
         if problems:
@@ -301,11 +349,13 @@ def main():
     problems = []
     for case in CASES:
         problems += check_case(program, case)
+    for case in PROBLEM_CASES:
+        problems += check_case(program, case)
     problems += check_output_file(program)
     problems += check_redirected_output(program)
     problems += check_console_output(program)
     problems += check_round_trips(program)
-    checks = len(CASES) + 4
+    checks = len(CASES) + len(PROBLEM_CASES) + 4
     if len(sys.argv) == 2:  # a terminal on standard input is a Windows console only in a real one
         problems += check_typed_input_hint(program)
         checks += 1

@@ -2,9 +2,10 @@
 """The preview page in a real browser, headless Chromium: a table of hostile
 and coloured text goes through lorvane-cli --html, and the test checks what the
 browser built from the page (no element, attribute or script came from the
-user's text; the colour tags became coloured spans) and what it drew (the dark
-panels, the coloured text, the over-limit mark). It then saves a screenshot of
-the preview of the README's example table.
+user's text; the colour tags, in capitals too, became coloured spans, each
+ending where the game ends it; the check's problem is shown) and what it drew
+(the dark panels, the coloured text, the over-limit mark, the problem mark).
+It then saves a screenshot of the preview of the README's example table.
 
 usage: html_preview_test.py LORVANE_CLI EXAMPLE_TABLE SCREENS_DIR
 """
@@ -31,10 +32,16 @@ HOSTILE = (
 )
 BIG_RED = "|cffff0000" + "█" * 30 + "|r"
 BIG_GREEN = "|cff00ff00" + "█" * 30 + "|r"
+# As real maps write them: capitals, and a colour ended with |R after one digit.
+BIG_BLUE_CAPITALS = "|Cff3399ff" + "█" * 30 + "|R после"
+GREY_DIGIT = "|cFF8080801|R пункт"
+BROKEN_TAG = "|cff00Огонь"
 TABLE = [
     ["id", "text"],
     ["<b>key</b>", HOSTILE],
     ["colours", BIG_RED + "\n" + BIG_GREEN + "|cffff0000|r"],
+    ["capitals", BIG_BLUE_CAPITALS + "\n" + GREY_DIGIT],
+    ["broken", BROKEN_TAG],
     ["long", "x" * 120],
 ]
 MAX_BYTES = 100
@@ -124,10 +131,14 @@ def check_dom(dom):
     for piece in ("<script>document.title='pwned'</script>", "<img src=x onerror=", "<b>key</b>", "</iframe>"):
         if piece not in text:
             problems.append(f"the user's text {piece!r} is not shown as text")
-    if ("#ff0000", "█" * 30) not in summary.spans or ("#00ff00", "█" * 30) not in summary.spans:
-        problems.append(f"colour spans: {summary.spans}")
-    if ("#ff0000", "") not in summary.spans:
-        problems.append("an empty colour span was dropped")
+    for span in (("#ff0000", "█" * 30), ("#00ff00", "█" * 30), ("#3399ff", "█" * 30), ("#808080", "1")):
+        if span not in summary.spans:
+            problems.append(f"no colour span {span}: {summary.spans}")
+    if any("после" in text or "пункт" in text for _, text in summary.spans):
+        problems.append(f"a colour ran on past |R: {summary.spans}")
+    for piece in ("1 замечание", "за «|c» нет восьми шестнадцатеричных цифр цвета"):
+        if piece not in text:
+            problems.append(f"the problem is not shown: {piece!r}")
     return problems
 
 
@@ -137,11 +148,14 @@ def check_pixels(ppm):
     dark = count_pixels(rgb, lambda r, g, b: r < 20 and g < 20 and b < 30)
     red = count_pixels(rgb, lambda r, g, b: r > 200 and g < 60 and b < 60)
     green = count_pixels(rgb, lambda r, g, b: g > 200 and r < 60 and b < 60)
+    blue = count_pixels(rgb, lambda r, g, b: abs(r - 0x33) < 16 and abs(g - 0x99) < 16 and b > 235)
+    amber = count_pixels(rgb, lambda r, g, b: abs(r - 0xF0) < 12 and abs(g - 0xB4) < 12 and abs(b - 0x29) < 12)
     mark = count_pixels(rgb, lambda r, g, b: abs(r - 0xC6) < 12 and abs(g - 0x28) < 12 and abs(b - 0x28) < 12)
     light = count_pixels(rgb, lambda r, g, b: r > 200 and g > 200 and b > 180)
     if dark < width * height // 20:
         problems.append(f"dark panels: {dark} pixels")
-    for name, count in (("red text", red), ("green text", green), ("over-limit mark", mark), ("light text", light)):
+    for name, count in (("red text", red), ("green text", green), ("blue text from capital tags", blue),
+                        ("over-limit mark", mark), ("problem mark", amber), ("light text", light)):
         if count < 300:
             problems.append(f"{name}: {count} pixels")
     return problems
@@ -163,7 +177,7 @@ def main():
                         "-o", os.path.join(work, "out.csv")], check=False, timeout=60)
         problems += check_dom(chromium(user_data, "--dump-dom", "file://" + page))
         png = os.path.join(screens, "hostile-preview.png")
-        screenshot(user_data, page, png, 800, 900)
+        screenshot(user_data, page, png, 800, 1400)
         ppm = os.path.join(work, "shot.ppm")
         subprocess.run(["convert", png, ppm], check=True)
         problems += check_pixels(ppm)

@@ -1,7 +1,9 @@
 // The table writer's quoting and the preview's escaping and colour tags.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cli/preview/game_markup_html.h"
 #include "cli/preview/preview_page.h"
@@ -44,6 +46,8 @@ TEST(TableWriter, QuotesOnlyWhatNeedsIt) {
     }
 }
 
+// The page draws from the core's reading of the markup: capitals, a colour
+// replacing a colour, a colour running on across breaks, tags at the end.
 TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
     struct Case {
         std::string_view line;
@@ -52,10 +56,15 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
     const Case cases[] = {
         {"a|nb", "a<br>b"},
         {"|cffff0000Огонь|r!", "<span class=\"c\" style=\"color:#ff0000\">Огонь</span>!"},
-        {"|c80ABcdEFx", "<span class=\"c\" style=\"color:#ABcdEF\">x</span>"},  // closed at the end
-        {"|cff00ff00a|cff0000ffb|r",
+        {"|Cffff0000Орб эффект.|R", "<span class=\"c\" style=\"color:#ff0000\">Орб эффект.</span>"},
+        {"|cFF8080801|R пункт", "<span class=\"c\" style=\"color:#808080\">1</span> пункт"},
+        {"|c80ABcdEFx", "<span class=\"c\" style=\"color:#abcdef\">x</span>"},  // never closed
+        {"|cff00ff00a|Cff0000ffb|r",
          "<span class=\"c\" style=\"color:#00ff00\">a</span>"
          "<span class=\"c\" style=\"color:#0000ff\">b</span>"},
+        {"|cffff0000a|nb",
+         "<span class=\"c\" style=\"color:#ff0000\">a</span><br><span class=\"c\" style=\"color:#ff0000\">b</span>"},
+        {"x|cffff0000", "x"},
         {"|r|z|cGGGGGGGG|c123", "|z|cGGGGGGGG|c123"},  // no colour open; not tags
         {"x|", "x|"},
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
@@ -70,11 +79,17 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
     }
 }
 
-TEST(PreviewPage, SelfContainedWithBytesAndTheOverLimitMark) {
+TEST(PreviewPage, SelfContainedWithBytesTheOverLimitMarkAndProblems) {
+    const std::vector<descr::TDescrProblem> problems = {
+        {descr::TProblemKind::BrokenColourTag, "символ 1: за «|c» <b>"},
+        {descr::TProblemKind::UnusedEntry, "переменная «x»"},
+    };
     std::string page = PreviewPageStart(10);
-    AppendPreviewItem(page, {"строка 2 «<k>»", "Щит", ""}, 10);
-    AppendPreviewItem(page, {"строка 3", "Щит и меч", ""}, 10);
-    AppendPreviewItem(page, {"строка 4", "", "Описание получается слишком длинным!"}, 10);
+    AppendPreviewItem(page, {"строка 2 «<k>»", "Щит", "", {}}, 10);
+    AppendPreviewItem(page, {"строка 3", "Щит и меч", "", {}}, 10);
+    AppendPreviewItem(page, {"строка 4", "", "Описание получается слишком длинным!", {}}, 10);
+    AppendPreviewItem(page, {"строка 5", "|c12", "", problems}, 10);
+    AppendPreviewTableProblems(page, std::span(problems).subspan(1));
     page += PreviewPageEnd();
     EXPECT_NE(page.find("<span class=\"label\">строка 2 «&lt;k&gt;»</span><span class=\"bytes\">6 байт</span></div>"),
               std::string::npos);
@@ -82,6 +97,14 @@ TEST(PreviewPage, SelfContainedWithBytesAndTheOverLimitMark) {
                         "<span class=\"bytes\">16 байт</span><span class=\"mark\">больше предела на 6 байт</span>"),
               std::string::npos);
     EXPECT_NE(page.find("<section class=\"item failed\">"), std::string::npos);
+    EXPECT_NE(page.find("<span class=\"label\">строка 5</span><span class=\"bytes\">4 байта</span>"
+                        "<span class=\"mark warn\">2 замечания</span></div><div class=\"body\">"
+                        "<div class=\"tooltip\">|c12</div><div class=\"problems\">"
+                        "<p class=\"problem\">символ 1: за «|c» &lt;b&gt;</p>"
+                        "<p class=\"problem\">переменная «x»</p></div>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<span class=\"label\">Вся таблица</span><span class=\"mark warn\">1 замечание</span>"),
+              std::string::npos);
     for (const std::string_view outside : {"<script", "src=", "href=", "url(", "@import"}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }

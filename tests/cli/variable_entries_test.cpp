@@ -38,11 +38,22 @@ TEST(CollectEntries, InCommandLineOrder) {
                                        "b=2\r\n\r\nc=3\r");
     const auto entries =
         CollectEntries({{false, "a=1", 2}, {true, vars, 4}, {false, "d=4", 6}}, TDeclaredEncoding::Utf8);
-    ASSERT_EQ(entries.Count(), 4u);
-    EXPECT_EQ(entries.Get(0), "a=1");
-    EXPECT_EQ(entries.Get(1), "b=2");
-    EXPECT_EQ(entries.Get(2), "c=3");
-    EXPECT_EQ(entries.Get(3), "d=4");
+    ASSERT_EQ(entries.List.Count(), 4u);
+    EXPECT_EQ(entries.List.Get(0), "a=1");
+    EXPECT_EQ(entries.List.Get(1), "b=2");
+    EXPECT_EQ(entries.List.Get(2), "c=3");
+    EXPECT_EQ(entries.List.Get(3), "d=4");
+    // Where each came from, for the check: an argument is worth a word when
+    // it replaces nothing, a line of a shared file is not.
+    ASSERT_EQ(entries.Origins.size(), 4u);
+    const std::string file = "«" + vars + "», строка ";
+    const std::string places[] = {"аргумент 2", file + "1", file + "3", "аргумент 6"};
+    const bool reported[] = {true, false, false, true};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(entries.Origins[i].Place, places[i]) << i;
+        EXPECT_EQ(entries.Origins[i].ReportUnused, reported[i]) << i;
+        EXPECT_FALSE(entries.Origins[i].Column);
+    }
 }
 
 TEST(CollectEntries, EveryRefusalWithItsPlace) {

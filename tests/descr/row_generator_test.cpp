@@ -10,23 +10,11 @@
 #include "descr/descr_lines.h"
 #include "descr/description_generator.h"
 #include "descr/row_generator.h"
+#include "tests/descr/table_rows.h"
 
 using namespace descr;
 
 namespace {
-
-class TRows final : public TRowCells {
-public:
-    explicit TRows(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
-
-    std::size_t RowCount() const override { return rows_.size(); }
-    std::string_view Cell(std::size_t row, std::size_t column) const override {
-        return column < rows_[row].size() ? std::string_view(rows_[row][column]) : std::string_view();
-    }
-
-private:
-    std::vector<std::vector<std::string>> rows_;
-};
 
 // The fixed entries, then a variable for each column of `header` but the
 // first, which holds the text.

@@ -1,0 +1,82 @@
+// The check's side of applying one list of variables: what it knows of the
+// variables, set up once for a list or a table, and the watch over one
+// application, which records the problems it sees as it goes.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "descr/check/apply_watch.h"
+#include "descr/check/holding_names.h"
+#include "descr/description_check.h"
+#include "descr/variable_entry.h"
+
+namespace descr {
+
+// The variables in the order they are applied: their names, their origins,
+// and which later names hold each one's name.
+class TVariableCheck {
+public:
+    // The views must outlive this. Without origins, the variables are the
+    // window's list, each named by its row.
+    TVariableCheck(std::vector<std::string_view> names, std::vector<TEntryOrigin> origins);
+
+    std::size_t Count() const { return names_.size(); }
+    std::string_view Name(std::size_t variable) const { return names_[variable]; }
+    // Made only for a problem, so that the list's places cost nothing.
+    TEntryOrigin Origin(std::size_t variable) const;
+    bool IsColumn(std::size_t variable) const { return variable < origins_.size() && origins_[variable].Column; }
+    const THoldingNames& Holding() const { return holding_; }
+
+    // A problem for each variable to be reported unused, or each column,
+    // whose name no variable of that name found (`found`, by variable):
+    // entries of one name are one matter.
+    void AppendUnused(std::span<const unsigned char> found, bool inTable, std::vector<TDescrProblem>& problems) const;
+
+private:
+    std::vector<std::string_view> names_;
+    std::vector<TEntryOrigin> origins_;
+    THoldingNames holding_;
+};
+
+// Watches one application of a list's entries to one text (or to a group of
+// table rows joined).
+class TEntryWatch final : public TApplyWatch {
+public:
+    struct TApplication {
+        std::span<const TVariable> Entries;
+        // Each entry's variable; empty when entry i is variable i.
+        std::span<const std::size_t> VariableOf;
+        // By variable, whether it has an entry here; empty when all have.
+        std::span<const unsigned char> Present;
+    };
+
+    // Sets found[variable] for each variable whose name was in the text. With
+    // `problems`, appends the cuts, and after the last entry the names of
+    // columns without an entry left in the text; without, stops at the first
+    // cut it sees.
+    TEntryWatch(const TVariableCheck& check, TApplication application, std::span<unsigned char> found,
+                std::vector<TDescrProblem>* problems);
+
+    std::span<const std::string_view> NamesHolding(std::size_t entry) const override;
+    bool OnNameHeld(std::size_t entry, std::size_t which) override;
+    void OnApplied(std::size_t entry, bool found) override;
+    void OnAllApplied(std::string_view text) override;
+
+private:
+    std::size_t VariableOf(std::size_t entry) const {
+        return application_.VariableOf.empty() ? entry : application_.VariableOf[entry];
+    }
+    bool Present(std::size_t variable) const {
+        return application_.Present.empty() || application_.Present[variable] != 0;
+    }
+
+    const TVariableCheck& check_;
+    TApplication application_;
+    std::span<unsigned char> found_;
+    std::vector<TDescrProblem>* problems_;
+};
+
+}  // namespace descr

@@ -1,0 +1,107 @@
+// The problems' texts, and the surroundings of a place shown in them.
+#include "descr/check/problem_texts.h"
+
+namespace descr {
+
+namespace {
+
+// Characters shown on either side of a place in a problem's text.
+constexpr std::size_t kContextCharacters = 12;
+// A cut name's new form is shown only up to this many bytes.
+constexpr std::size_t kBecomesShown = 60;
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where the character `count` characters before (or after) `at` begins, or
+// the line's start (or end).
+std::size_t CharactersBack(std::string_view line, std::size_t at, std::size_t count) {
+    while (at > 0 && count > 0) {
+        --at;
+        if (!IsContinuationByte(line[at])) --count;
+    }
+    return at;
+}
+
+std::size_t CharactersOn(std::string_view line, std::size_t at, std::size_t count) {
+    while (at < line.size() && count > 0) {
+        ++at;
+        while (at < line.size() && IsContinuationByte(line[at])) ++at;
+        --count;
+    }
+    return at;
+}
+
+// «text», each control character shown as a space, so that a problem stays
+// on one line wherever it is shown.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "«";
+    for (const char c : text) quoted.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+    return quoted + "»";
+}
+
+// «…урона |cff00Огонь…»: the text around the place, "…" where it is cut.
+std::string Surroundings(std::string_view line, std::size_t at, std::size_t length) {
+    const std::size_t from = CharactersBack(line, at, kContextCharacters);
+    const std::size_t to = CharactersOn(line, at + length, kContextCharacters);
+    return Quoted((from > 0 ? "…" : "") + std::string(line.substr(from, to - from)) + (to < line.size() ? "…" : ""));
+}
+
+// «DMG» (аргумент 2)
+std::string Named(const TNamedEntry& entry) {
+    std::string named = Quoted(entry.Name);
+    if (!entry.Origin.Place.empty()) named += " (" + entry.Origin.Place + ")";
+    return named;
+}
+
+std::string Place(std::size_t character) {
+    return "символ " + std::to_string(character) + ": ";
+}
+
+}  // namespace
+
+TDescrProblem BrokenColourTagProblem(std::string_view line, std::size_t at, std::size_t character) {
+    const std::string tag(line.substr(at, 2));
+    return {TProblemKind::BrokenColourTag,
+            Place(character) + "за «" + tag +
+                "» нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: " +
+                Surroundings(line, at, 2) + ". Допишите цвет полностью, например «" + tag + "ffff0000», или уберите «" +
+                tag + "»."};
+}
+
+TDescrProblem CutEntryProblem(const TNamedEntry& cutter, const TNamedEntry& cut,
+                              const std::optional<std::string>& becomes) {
+    std::string text = "переменная " + Named(cutter) + " применяется раньше переменной " + Named(cut) +
+                       " и режет её имя: " + Quoted(cut.Name) + " в тексте ";
+    text += becomes && becomes->size() <= kBecomesShown ? "становится " + Quoted(*becomes) : "меняется";
+    text += ", и " + Quoted(cut.Name) + " уже не подставится. Поставьте " + Quoted(cut.Name) + " раньше " +
+            Quoted(cutter.Name) + " или переименуйте одну из них.";
+    return {TProblemKind::CutEntry, std::move(text)};
+}
+
+TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, std::size_t at, std::size_t character) {
+    std::string place = column.Origin.Place.empty() ? "" : " (" + column.Origin.Place + ")";
+    return {TProblemKind::NameLeftInResult, Place(character) + "в результате осталось имя " + Quoted(column.Name) +
+                                                ", потому что в этой строке пуста его ячейка" + place + ": " +
+                                                Surroundings(text, at, column.Name.size()) +
+                                                ". Заполните ячейку или уберите " + Quoted(column.Name) +
+                                                " из описания строки."};
+}
+
+TDescrProblem UnusedEntryProblem(const TNamedEntry& entry, bool inTable) {
+    return {TProblemKind::UnusedEntry, "переменная " + Named(entry) + " ничего не заменила" +
+                                           (inTable ? " ни в одной строке" : "") + ": к её очереди такого имени в " +
+                                           (inTable ? "текстах" : "тексте") +
+                                           " нет. Проверьте, нет ли опечатки в имени, или уберите переменную."};
+}
+
+TDescrProblem UnusedColumnProblem(const TNamedEntry& column) {
+    const std::string place = column.Origin.Place.empty() ? "столбец" : column.Origin.Place;
+    return {TProblemKind::UnusedColumn,
+            place + " " + Quoted(column.Name) +
+                " ничего не заменил ни в одной строке: к его очереди такого имени в текстах нет. Проверьте название "
+                "столбца или, если это не переменная, укажите его в --key."};
+}
+
+}  // namespace descr

@@ -1,0 +1,33 @@
+// The Russian wording of each problem the check reports: what is wrong,
+// where, and what to do. One place for every front end: the window's hint,
+// lorvane-cli's messages and its preview page all show these texts.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "descr/description_check.h"
+
+namespace descr {
+
+// A variable as the problems name it: its name and where it came from.
+struct TNamedEntry {
+    std::string_view Name;
+    const TEntryOrigin& Origin;
+};
+
+// `tag` ("|c" or "|C") at byte `at` of the line, its `character`-th character.
+TDescrProblem BrokenColourTagProblem(std::string_view line, std::size_t at, std::size_t character);
+// `cutter`, applied first, cuts `cut`'s name, turning it into `becomes`
+// (shown when given and short).
+TDescrProblem CutEntryProblem(const TNamedEntry& cutter, const TNamedEntry& cut,
+                              const std::optional<std::string>& becomes);
+// A column's name at byte `at` of the text, its `character`-th character.
+TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, std::size_t at, std::size_t character);
+// `inTable`: the entry replaced nothing in any row of a table.
+TDescrProblem UnusedEntryProblem(const TNamedEntry& entry, bool inTable);
+TDescrProblem UnusedColumnProblem(const TNamedEntry& column);
+
+}  // namespace descr

@@ -1,0 +1,39 @@
+// Telling the check, before an entry is applied through the index, which of
+// the later names it watches for are in the chunked text.
+#include <algorithm>
+
+#include "descr/indexed/indexed_applier.h"
+
+namespace descr {
+
+bool TIndexedApplier::WatchBefore(std::size_t entry) {
+    const auto names = watch_->NamesHolding(entry);
+    for (std::size_t which = 0; which < names.size(); ++which) {
+        if (Occurs(names[which], entry) && !watch_->OnNameHeld(entry, which)) return false;
+    }
+    return true;
+}
+
+// The name of a later entry can start only in a chunk listed for it (see the
+// invariant in indexed_applier.h), so only those are searched; a name no
+// later entry has is searched for in every chunk.
+bool TIndexedApplier::Occurs(std::string_view name, std::size_t entry) {
+    const auto known = std::lower_bound(names_.Names.begin(), names_.Names.end(), name);
+    if (known != names_.Names.end() && *known == name) {
+        const auto id = static_cast<std::uint32_t>(known - names_.Names.begin());
+        if (names_.LastEntry[id] > entry) {
+            const auto& listed = SortedPostings(id);
+            if (listed.empty()) return false;
+            TNameFinder finder(name, tuning_.Search);
+            for (const std::uint32_t chunk : listed)
+                if (FindInChunk(chunk, name, finder)) return true;
+            return false;
+        }
+    }
+    TNameFinder finder(name, tuning_.Search);
+    for (std::size_t chunk = 0; chunk < text_->Count(); ++chunk)
+        if (FindInChunk(static_cast<std::uint32_t>(chunk), name, finder)) return true;
+    return false;
+}
+
+}  // namespace descr
