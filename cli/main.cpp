@@ -9,7 +9,9 @@
 #include "cli/args/help_text.h"
 #include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
+#include "cli/platform/interrupts.h"
 #include "cli/platform/platform.h"
+#include "cli/run/file_roles.h"
 #include "cli/run/run_modes.h"
 
 namespace {
@@ -36,6 +38,7 @@ int Run(const std::vector<std::string>& arguments) {
         platform::WriteStream(platform::TStream::Out, "lorvane-cli " LORVANE_VERSION "\n");
         return kExitSuccess;
     }
+    CheckFileRoles(args);
     const descr::TVariableList entries = CollectEntries(args.Entries, args.Encoding);
     return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
 }
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     int status = kExitInputError;
     try {
         platform::PrepareStandardStreams();
+        platform::InstallInterruptHandling();
         status = Run(platform::Utf8Arguments(argc, argv));
     } catch (const TUsageError& error) {
         Complain(error.what());

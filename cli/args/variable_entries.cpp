@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_errors.h"
+#include "cli/decoding/text_place.h"
 #include "cli/platform/file_io.h"
 #include "descr/descr_lines.h"
 #include "descr/shared/utf8.h"
@@ -42,7 +43,8 @@ descr::TVariableList CollectEntries(const std::vector<TEntryArgument>& arguments
         const std::string text = ReadWholeText(*source, encoding, DisplayName(argument.Text));
         const auto lines = descr::SplitDescrText(text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!lines[i].empty()) take(lines[i], DisplayName(argument.Text) + ", строка " + std::to_string(i + 1));
+            if (!lines[i].empty())
+                take(lines[i], DisplayName(argument.Text) + ", " + TMessagePlace().Line(i + 1).Words());
         }
     }
     if (!problems.empty()) {

@@ -3,6 +3,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform/file_io.h"
+#include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/result_stats.h"
@@ -12,11 +13,23 @@
 
 namespace cli {
 
+namespace {
+
+// The description's text, its file closed again before any output takes its
+// place, so that -o may replace the file itself, on Windows too.
+descr::TDescrResult GenerateFromFile(const TCliArgs& args, const descr::TVariableList& entries) {
+    std::string text;
+    {
+        const auto source = OpenInput(args.InputFile);
+        text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
+    }
+    return descr::GenerateDescription(descr::SplitDescrText(text), entries, args.Options, args.Stats);
+}
+
+}  // namespace
+
 int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
-    const auto source = OpenInput(args.InputFile);
-    const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
-    const descr::TDescrResult generated =
-        descr::GenerateDescription(descr::SplitDescrText(text), entries, args.Options, args.Stats);
+    const descr::TDescrResult generated = GenerateFromFile(args, entries);
     if (!generated.Ok()) throw TInputError(std::string(generated.Error));
     const std::string& result = generated.Text;
 

@@ -30,9 +30,9 @@ std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
     const auto bad = rows.FindMalformedCell();
     if (!bad) return rows.RowCount();
     const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
-    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
-                  std::to_string(descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
-                  InvalidTextMessage(settings.Source);
+    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names,
+                            descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) +
+                  ": " + InvalidTextMessage(settings.Source);
     return bad->Row;
 }
 
@@ -60,21 +60,30 @@ private:
     const std::vector<std::size_t>& rows_;
 };
 
-void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
-                    const TTableSettings& settings) {
+// A row's cells and its result and byte count, handed to `write` in pieces.
+template <class TWrite>
+void WriteTableRow(TWrite&& write, const TRowBlock& rows, std::size_t row, std::string_view result, bool ok,
+                   const TTableSettings& settings) {
     bool first = true;
     for (const std::size_t column : settings.Columns.Output) {
-        settings.Writer.AppendCell(out, rows.Cell(row, column), first);
+        settings.Writer.WriteCell(write, rows.Cell(row, column), first);
         first = false;
     }
-    settings.Writer.AppendCell(out, outcome.Result, first);
-    settings.Writer.AppendCell(out, outcome.Ok() ? std::to_string(outcome.Result.size()) : "", false);
-    settings.Writer.EndRow(out);
+    settings.Writer.WriteCell(write, result, first);
+    settings.Writer.WriteCell(write, ok ? std::to_string(result.size()) : "", false);
+    write(settings.Writer.LineEnd());
+}
+
+std::size_t OutputBytes(const TRowBlock& rows, std::size_t row, std::string_view result,
+                        const TTableSettings& settings) {
+    std::size_t bytes = result.size();
+    for (const std::size_t column : settings.Columns.Output) bytes += rows.Cell(row, column).size();
+    return bytes;
 }
 
 // The rows' checks, then the rows that pass them generated together.
-const std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t rowCount,
-                                                     descr::TRowGenerator& generator, const TTableSettings& settings) {
+std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t rowCount,
+                                               descr::TRowGenerator& generator, const TTableSettings& settings) {
     batch.Problems.resize(rowCount);
     batch.Generated.clear();
     for (std::size_t row = 0; row < rowCount; ++row) {
@@ -93,22 +102,33 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     batch.Stats = {};
     batch.OverLimit = 0;
     batch.Fatal.clear();
+    batch.LargeRows.clear();
     const TRowBlock& rows = batch.Rows;
     const std::size_t rowCount = CheckText(batch, settings);
-    const std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
+    std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
     for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
         TRowOutcome outcome{{}, batch.Problems[row]};
-        if (outcome.Ok()) {
-            const descr::TDescrResult& result = results[generated++];
-            if (result.Ok()) {
-                outcome.Result = result.Text;
-                outcome.LookAlikeSaving = result.LookAlikeSaving;
-            } else {
-                outcome.Problem = result.Error;
-            }
+        descr::TDescrResult* result = outcome.Ok() ? &results[generated++] : nullptr;
+        if (result != nullptr && result->Ok()) {
+            outcome.Result = result->Text;
+            outcome.LookAlikeSaving = result->LookAlikeSaving;
+        } else if (result != nullptr) {
+            outcome.Problem = result->Error;
         }
-        AppendTableRow(batch.Table, rows, row, outcome, settings);
+        if (OutputBytes(rows, row, outcome.Result, settings) < kLargeRowBytes) {
+            WriteTableRow([&batch](std::string_view piece) { batch.Table.append(piece); }, rows, row, outcome.Result,
+                          outcome.Ok(), settings);
+        } else {
+            // Kept as it is for the writer, with the result taken from the
+            // generator, which would reuse its place for the next batch.
+            TLargeRow& large = batch.LargeRows.emplace_back();
+            large.TableEnd = batch.Table.size();
+            large.Row = row;
+            large.Ok = outcome.Ok();
+            if (result != nullptr) large.Result = std::move(result->Text);
+            outcome.Result = large.Result;
+        }
         const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
             batch.Stats.AddFailure();
@@ -125,6 +145,18 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
             AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem}, settings.MaxBytes);
         }
     }
+}
+
+void WriteBatchTable(const TTableBatch& batch, const TTableSettings& settings,
+                     const std::function<void(std::string_view)>& write) {
+    const std::string_view table = batch.Table;
+    std::size_t from = 0;
+    for (const TLargeRow& large : batch.LargeRows) {
+        write(table.substr(from, large.TableEnd - from));
+        WriteTableRow(write, batch.Rows, large.Row, large.Result, large.Ok, settings);
+        from = large.TableEnd;
+    }
+    write(table.substr(from));
 }
 
 }  // namespace cli

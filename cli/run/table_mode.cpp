@@ -6,6 +6,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform/file_io.h"
+#include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/progress.h"
@@ -29,16 +30,26 @@ unsigned WorkerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The table being read. It is closed before the outputs take their places,
+// so that -o may replace the table itself, on Windows too.
+struct TTableInput {
+    explicit TTableInput(const TCliArgs& args)
+        : Bytes(OpenInput(*args.TableFile)), Text(*Bytes, args.Encoding), Reader(Text, args.Separator) {}
+
+    std::unique_ptr<TByteSource> Bytes;
+    TTextDecoder Text;
+    TTableReader Reader;
+};
+
 }  // namespace
 
 int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
-    const auto input = OpenInput(*args.TableFile);
-    TTextDecoder text(*input, args.Encoding);
-    TTableReader reader(text, args.Separator);
+    auto input = std::make_unique<TTableInput>(args);
+    TTableReader& reader = input->Reader;
     const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
-                                  text.NeedsUtf8Check(),
-                                  text.Source(),
+                                  input->Text.NeedsUtf8Check(),
+                                  input->Text.Source(),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
                                   args.MaxBytes};
@@ -47,7 +58,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     std::unique_ptr<TOutputTarget> preview;
     if (args.HtmlFile) preview = OpenOutput(*args.HtmlFile);
     // A spreadsheet that wrote a byte-order mark needs one to read UTF-8 back.
-    if (text.HadByteOrderMark()) output->Write("\xEF\xBB\xBF");
+    if (input->Text.HadByteOrderMark()) output->Write("\xEF\xBB\xBF");
     output->Write(TableHeader(settings));
     if (preview) preview->Write(PreviewPageStart(args.MaxBytes));
 
@@ -64,7 +75,8 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
     stages.Work = [&](TTableBatch& batch, unsigned worker) { ProcessBatch(batch, generators[worker], settings); };
     stages.Write = [&](TTableBatch& batch) {
-        output->Write(batch.Table);
+        WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
+        batch.LargeRows.clear();
         if (preview) preview->Write(batch.Preview);
         progress.Message(batch.Messages);
         stats.Merge(batch.Stats);
@@ -79,6 +91,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
         throw;
     }
     progress.Finish();
+    input.reset();
 
     if (preview) {
         preview->Write(PreviewPageEnd());

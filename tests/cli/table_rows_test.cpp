@@ -127,3 +127,27 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     EXPECT_EQ(batch.Messages, expectedMessages);
     EXPECT_EQ(batch.Stats.Failures(), 30u);
 }
+
+// Rows too big to copy into the batch's text are written in their place from
+// the block and their result, quoted as any other row; a failing one too.
+TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
+    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
+                                  .Writer = TTableWriter(';', "\n"),
+                                  .MaxBytes = std::nullopt};
+    descr::TRowGenerator generator(
+        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
+        {}, false);
+    const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
+    const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
+    const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
+    const std::string quotedResult = "\"y \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
+    TTableBatch batch;
+    batch.Rows = Block({{"x1", "v"}, {big, "v"}, {"x2"}, {big, "", "extra"}, {"x3"}});
+    ProcessBatch(batch, generator, settings);
+    EXPECT_LT(batch.Table.size(), 100u);
+    EXPECT_EQ(batch.LargeRows.size(), 2u);
+    std::string written;
+    WriteBatchTable(batch, settings, [&written](std::string_view piece) { written.append(piece); });
+    EXPECT_EQ(written, "x1;v;y1;2\n" + quotedBig + ";v;" + quotedResult + ";" + std::to_string(bigResult.size()) +
+                           "\nx2;;y2;2\n" + quotedBig + ";;;\nx3;;y3;2\n");
+}
