@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         Complain("не хватило памяти.");
     } catch (const std::exception& error) {
-        Complain(std::string("непредвиденная ошибка: ") + error.what());
+        Complain(std::string("непредвиденная ошибка: ") + error.what() + ".");
     }
     try {
         platform::FlushStream(platform::TStream::Out);

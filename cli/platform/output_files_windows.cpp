@@ -61,9 +61,15 @@ std::optional<TFileIdentity> DiskFileIdentity(HANDLE handle, BY_HANDLE_FILE_INFO
     return TFileIdentity{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
+// A standard stream's handle may lack the right to read attributes (a shell
+// opens a redirection for writing only): then a second handle to the same
+// file is asked.
 std::optional<TFileIdentity> HandleIdentity(HANDLE handle) {
     BY_HANDLE_FILE_INFORMATION info{};
-    return DiskFileIdentity(handle, info);
+    if (const auto identity = DiskFileIdentity(handle, info)) return identity;
+    if (GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+    const THandle again(ReOpenFile(handle, FILE_READ_ATTRIBUTES, kShareAll, 0));
+    return again.Valid() ? DiskFileIdentity(again.Get(), info) : std::nullopt;
 }
 
 // The path the links of an open file end at.

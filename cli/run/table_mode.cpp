@@ -25,6 +25,10 @@ namespace {
 // processor's cache; all batches in flight take a few MiB.
 constexpr std::size_t kBatchBytes = 128 * 1024;
 constexpr std::size_t kBatchRows = 2048;
+// Rows far bigger than a batch go through one at a time: while batches in
+// flight hold this much text, the next is not read, so that a huge cell is
+// held with its result and not beside the next huge cell as well.
+constexpr std::size_t kBytesInFlight = 32 << 20;
 
 unsigned WorkerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
@@ -73,6 +77,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
 
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
+    stages.Bytes = [](const TTableBatch& batch) { return batch.Rows.ByteSize(); };
     stages.Work = [&](TTableBatch& batch, unsigned worker) { ProcessBatch(batch, generators[worker], settings); };
     stages.Write = [&](TTableBatch& batch) {
         WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
@@ -85,7 +90,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
         if (!batch.Fatal.empty()) throw TInputError(batch.Fatal);
     };
     try {
-        RunOrderedPipeline(stages, workers, 2 * static_cast<std::size_t>(workers) + 2);
+        RunOrderedPipeline(stages, workers, {2 * static_cast<std::size_t>(workers) + 2, kBytesInFlight});
     } catch (...) {
         progress.Finish();
         throw;

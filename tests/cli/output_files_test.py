@@ -85,6 +85,15 @@ def lay_device(folder):
 
 def lay_stdout_link(folder):
     os.symlink("/proc/self/fd/1", os.path.join(folder, "out.txt"))
+    write(folder, "shell.txt", "before\n")
+
+
+def lay_nothing(_):
+    pass
+
+
+# Layouts whose run has its standard output appended to a file, as ">>" does.
+STDOUT_APPENDED_TO = {lay_stdout_link: "shell.txt", lay_nothing: "t.csv"}
 
 
 def expect(folder, name, content, kind=stat.S_ISREG, mode=None):
@@ -139,6 +148,11 @@ TARGETS = [
      lambda f: [] if not os.path.exists(os.path.join(f, "o.csv")) else ["o.csv was made"], False),
     ("-o and --html the same file: refused", lay_regular, ["in.txt", "-o", "out.txt", "--html", "out.txt"], 2,
      lambda f: expect(f, "out.txt", "old"), False),
+    ("-o over a --vars file: refused", None, ["in.txt", "--vars", "v.txt", "-o", "v.txt"], 2,
+     lambda f: expect(f, "v.txt", "a=b\n"), False),
+    # Wine cannot tell which file a standard stream it was handed is.
+    ("standard output appended to the table: refused", lay_nothing, ["--table", "t.csv"], 2,
+     lambda f: expect(f, "t.csv", TABLE), True),
     ("-o with an empty name: a usage error", None, ["in.txt", "-o", ""], 2, lambda f: [], False),
     ("--html with an empty name: a usage error", None, ["in.txt", "--html", ""], 2, lambda f: [], False),
 ]
@@ -169,9 +183,8 @@ def check_target(program, case, posix):
             print(f"SKIP: {name}: {skipped}")
             return []
         reader = drain_fifo(folder) if lay is lay_fifo else None
-        if lay is lay_stdout_link:
-            write(folder, "shell.txt", "before\n")
-            with open(os.path.join(folder, "shell.txt"), "ab") as shell:
+        if lay in STDOUT_APPENDED_TO:
+            with open(os.path.join(folder, STDOUT_APPENDED_TO[lay]), "ab") as shell:
                 done = run(program, args, folder, stdout=shell)
         else:
             done = run(program, args, folder)
