@@ -3,6 +3,7 @@
 #include "cli/table/table_reader.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "cli/cli_errors.h"
@@ -90,32 +91,35 @@ bool TTableReader::ReadRows(TRowBlock& block, std::size_t maxBytes, std::size_t 
         }
     } catch (const TInputError&) {
         if (block.RowCount() == 0) throw;
-        block.RollBack(rowMark_);
+        if (rowOpen_) block.RollBack(rowMark_);  // the faulty row's cells go
+        rowOpen_ = false;
         fault_ = std::current_exception();
     }
     return block.RowCount() > 0;
+}
+
+// A new row from pos_ on, past the line feed of a CR LF that ended the last
+// one; false when the buffer holds no more of the text yet, or the text ended.
+bool TTableReader::StartRow(TRowBlock& block) {
+    if (lastEndedInCr_ && pos_ < buffer_.size()) {
+        if (buffer_[pos_] == '\n') ++pos_;
+        lastEndedInCr_ = false;
+    }
+    if (pos_ == buffer_.size()) return false;
+    rowOpen_ = true;
+    rowMark_ = block.Mark();
+    cell_ = TCell::Start;
+    return true;
 }
 
 // Reads on in the row being read through the buffer. NeedMore when the
 // buffer ends first and the text goes on: all of the buffer is taken, and the
 // row goes on from there after a Refill.
 TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
+    if (!rowOpen_ && !StartRow(block)) return ended_ ? TRecord::End : TRecord::NeedMore;
     const char* b = buffer_.data();
     const std::size_t n = buffer_.size();
     std::size_t p = pos_;
-    if (!rowOpen_) {
-        if (lastEndedInCr_ && p < n) {
-            if (b[p] == '\n') ++p;
-            lastEndedInCr_ = false;
-        }
-        if (p == n) {
-            pos_ = p;
-            return ended_ ? TRecord::End : TRecord::NeedMore;
-        }
-        rowOpen_ = true;
-        rowMark_ = block.Mark();
-        cell_ = TCell::Start;
-    }
     auto needMore = [&] {
         pos_ = p;
         return TRecord::NeedMore;
@@ -129,6 +133,15 @@ TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
         rowOpen_ = false;
         pos_ = p;
         return TRecord::Complete;
+    };
+    // After a cell: the next one, or the row's end.
+    auto cellEnded = [&]() -> std::optional<TRecord> {
+        EndCell(block);
+        if (p == n) return endRow(false);  // the text ends the row
+        if (static_cast<unsigned char>(b[p]) != separator_) return endRow(true);
+        ++p;
+        cell_ = TCell::Start;
+        return std::nullopt;
     };
     for (;;) {
         switch (cell_) {
@@ -150,11 +163,7 @@ TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
                     CheckHeaderSize(block);
                     return needMore();
                 }
-                EndCell(block);
-                if (p == n) return endRow(false);  // the text ends the row
-                if (static_cast<unsigned char>(b[p]) != separator_) return endRow(true);
-                ++p;
-                cell_ = TCell::Start;
+                if (const auto record = cellEnded()) return *record;
                 break;
             }
             case TCell::Quoted: {
@@ -183,11 +192,7 @@ TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
                 if (p < n && !special_[static_cast<unsigned char>(b[p])]) {
                     FailAt(quotedColumn_, "после закрывающей кавычки ячейки должен идти разделитель или конец строки.");
                 }
-                EndCell(block);
-                if (p == n) return endRow(false);
-                if (static_cast<unsigned char>(b[p]) != separator_) return endRow(true);
-                ++p;
-                cell_ = TCell::Start;
+                if (const auto record = cellEnded()) return *record;
                 break;
         }
     }

@@ -56,6 +56,7 @@ private:
     void Refill();
     void FindSeparator();
     void ReadHeader();
+    bool StartRow(TRowBlock& block);
     TRecord ParseRecord(TRowBlock& block);
     void EndCell(TRowBlock& block);
     void CheckQuotedSize(const TRowBlock& block) const;

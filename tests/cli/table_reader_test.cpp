@@ -1,6 +1,7 @@
 // The table reader on what spreadsheets write, whole and one byte at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +184,44 @@ TEST(TableReader, HandsOutTheRowsBeforeAFaultFirst) {
             }
             EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3"})) << c.message << ", piece " << piece;
         }
+    }
+}
+
+// A file that fails to read after its first bytes.
+class TFailingSource : public TByteSource {
+public:
+    TFailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (at_ == bytes_.size()) throw TInputError("Не удалось прочитать «t.csv»: ошибка ввода-вывода.");
+        const std::size_t n = std::min({size, std::size_t{3}, bytes_.size() - at_});
+        bytes_.copy(buffer, n, at_);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+TEST(TableReader, AFileThatFailsHandsOutItsWholeRowsFirst) {
+    for (const std::string& read : {std::string("id;text\n1;a\n2;b\n"), std::string("id;text\n1;a\n2;b\n3;ha")}) {
+        TFailingSource source(read);
+        TTextDecoder text(source, TDeclaredEncoding::Utf8);
+        TTableReader reader(text, {});
+        TRowBlock block;
+        std::vector<std::string> cells;
+        try {
+            while (reader.ReadRows(block, 1024, 100)) {
+                for (std::size_t row = 0; row < block.RowCount(); ++row)
+                    for (std::size_t cell = 0; cell < block.CellCount(row); ++cell)
+                        cells.emplace_back(block.Cell(row, cell));
+            }
+            ADD_FAILURE() << "no failure";
+        } catch (const TInputError& error) {
+            EXPECT_STREQ(error.what(), "Не удалось прочитать «t.csv»: ошибка ввода-вывода.");
+        }
+        EXPECT_EQ(cells, (std::vector<std::string>{"1", "a", "2", "b"})) << read;
     }
 }
 
