@@ -21,4 +21,11 @@ void AppendVisibleText(std::string& out, std::string_view text) {
     }
 }
 
+std::string VisibleControls(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    AppendVisibleText(shown, text);
+    return shown;
+}
+
 }  // namespace cli

@@ -14,5 +14,6 @@ char32_t ControlPicture(char c);
 
 // The text with each control character as its symbol.
 void AppendVisibleText(std::string& out, std::string_view text);
+std::string VisibleControls(std::string_view text);
 
 }  // namespace cli

@@ -4,14 +4,11 @@
 namespace cli {
 
 std::string CountWith(std::uint64_t count, const descr::TNounForms& noun) {
-    return std::to_string(count) + " " + std::string(descr::NounFormFor(count, noun));
+    return descr::DescribeCount(count, noun);
 }
 
 std::string Bytes(std::uint64_t count) {
     return CountWith(count, descr::kByteNoun);
-}
-std::string Characters(std::uint64_t count) {
-    return CountWith(count, descr::kCharacterNoun);
 }
 
 std::string JoinChoices(std::span<const std::string> words, std::string_view between, std::string_view beforeLast) {

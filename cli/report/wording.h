@@ -10,11 +10,12 @@
 
 namespace cli {
 
-// The count with its noun in the form Russian takes after that number:
-// CountWith(2, descr::kByteNoun) is "2 байта".
+// The count with its noun in the form Russian takes after that number, as
+// the window words it (descr::DescribeCount): CountWith(2, descr::kByteNoun)
+// is "2 байта", CountWith(6272, descr::kByteNoun) "6 272 байта" with a
+// no-break space.
 std::string CountWith(std::uint64_t count, const descr::TNounForms& noun);
 std::string Bytes(std::uint64_t count);
-std::string Characters(std::uint64_t count);
 
 // The words one after another, `between` each two and `beforeLast` before the
 // last: JoinChoices({"a", "b", "c"}, ", ", " или ") is "a, b или c".

@@ -1,13 +1,24 @@
 // Generating a batch of rows and formatting what it gives.
 #include "cli/run/table_batch.h"
 
+#include <algorithm>
+
+#include "cli/cli_errors.h"
+#include "cli/decoding/text_place.h"
 #include "cli/preview/preview_page.h"
+#include "cli/report/visible_text.h"
+#include "cli/report/wording.h"
 #include "cli/table/row_checks.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
 
 std::string TableHeader(const TTableSettings& settings) {
+    const TTableColumns& columns = settings.Columns;
+    for (const std::size_t column : columns.Output) {
+        if (const auto bad = FindUnencodable(columns.Names[column], settings.Encoding))
+            throw TInputError(CellPlace(1, column + 1, columns.Names) + ": " + UnencodableMessage(bad->CodePoint));
+    }
     std::string header;
     bool first = true;
     for (const std::size_t column : settings.Columns.Output) {
@@ -17,22 +28,38 @@ std::string TableHeader(const TTableSettings& settings) {
     settings.Writer.AppendCell(header, "result", first);
     settings.Writer.AppendCell(header, "bytes", false);
     settings.Writer.EndRow(header);
-    return header;
+    if (settings.Encoding != TOutputEncoding::Cp1251 && settings.Encoding != TOutputEncoding::Utf16) return header;
+    std::string encoded;
+    AppendEncoded(encoded, header, settings.Encoding);
+    return encoded;
 }
 
 namespace {
+
+// The first cell the decoder finds a fault in, looked at one by one: only
+// for a file declared Windows-1251 that turned out to look like UTF-8.
+std::optional<TRowBlock::TMalformedCell> FirstFaultyCell(const TRowBlock& rows, const TTextDecoder& text) {
+    for (std::size_t row = 0; row < rows.RowCount(); ++row) {
+        for (std::size_t cell = 0; cell < rows.CellCount(row); ++cell) {
+            if (const auto fault = text.FindFault(rows.Cell(row, cell))) return {{row, cell, fault->Offset}};
+        }
+    }
+    return std::nullopt;
+}
 
 // How many of the batch's rows are well-formed text: all of them, or those
 // before the first faulty cell, which then ends the run.
 std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
     const TRowBlock& rows = batch.Rows;
-    if (!settings.CheckUtf8) return rows.RowCount();
-    const auto bad = rows.FindMalformedCell();
+    if (settings.Text == nullptr) return rows.RowCount();
+    const TTextDecoder& text = *settings.Text;
+    if (!text.NeedsUtf8Check() && !text.LooksLikeUtf8()) return rows.RowCount();
+    const auto bad = text.LooksLikeUtf8() ? FirstFaultyCell(rows, text) : rows.FindMalformedCell();
     if (!bad) return rows.RowCount();
     const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
     batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names,
                             descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) +
-                  ": " + InvalidTextMessage(settings.Source);
+                  ": " + text.FaultMessage();
     return bad->Row;
 }
 
@@ -60,6 +87,33 @@ private:
     const std::vector<std::size_t>& rows_;
 };
 
+// The first character of the row's output that the output's encoding cannot
+// hold, with its column; empty when there is none.
+std::string EncodingProblem(const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
+                            const TTableSettings& settings) {
+    const TTableColumns& columns = settings.Columns;
+    for (const std::size_t column : columns.Output) {
+        if (const auto bad = FindUnencodable(rows.Cell(row, column), settings.Encoding)) {
+            return TMessagePlace().Column(column + 1, VisibleControls(columns.Names[column])).Words() + ": " +
+                   UnencodableMessage(bad->CodePoint);
+        }
+    }
+    if (const auto bad = FindUnencodable(outcome.Result, settings.Encoding))
+        return "столбец «result»: " + UnencodableMessage(bad->CodePoint);
+    return {};
+}
+
+// A row the output's encoding cannot hold fails; its problem is kept in
+// `kept`, after any it had already.
+void CheckEncodable(TRowOutcome& outcome, std::string& kept, const TRowBlock& rows, std::size_t row,
+                    const TTableSettings& settings) {
+    if (settings.Encoding != TOutputEncoding::Cp1251) return;
+    const std::string problem = EncodingProblem(rows, row, outcome, settings);
+    if (problem.empty()) return;
+    kept = outcome.Ok() ? problem : std::string(outcome.Problem) + "; " + problem;
+    outcome = {{}, kept};
+}
+
 // A row's cells and its result and byte count, handed to `write` in pieces.
 template <class TWrite>
 void WriteTableRow(TWrite&& write, const TRowBlock& rows, std::size_t row, std::string_view result, bool ok,
@@ -79,6 +133,23 @@ std::size_t OutputBytes(const TRowBlock& rows, std::size_t row, std::string_view
     std::size_t bytes = result.size();
     for (const std::size_t column : settings.Columns.Output) bytes += rows.Cell(row, column).size();
     return bytes;
+}
+
+// The text in the output's encoding, a stretch of at most 1 MiB encoded at a
+// time, so that a huge cell is never held a second time, encoded.
+void WriteEncoded(const std::function<void(std::string_view)>& write, std::string_view utf8, TOutputEncoding encoding) {
+    if (encoding != TOutputEncoding::Cp1251 && encoding != TOutputEncoding::Utf16) return write(utf8);
+    constexpr std::size_t kStretch = 1024 * 1024;
+    std::string encoded;
+    while (!utf8.empty()) {
+        std::size_t end = std::min(utf8.size(), kStretch);
+        // Back to the start of a character, never cutting one in two.
+        for (std::size_t back = 0; back < 3 && end < utf8.size() && (utf8[end] & 0xC0) == 0x80; ++back) --end;
+        encoded.clear();
+        AppendEncoded(encoded, utf8.substr(0, end), encoding);
+        write(encoded);
+        utf8.remove_prefix(end);
+    }
 }
 
 // The rows' checks, then the rows that pass them generated together.
@@ -107,6 +178,16 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     const std::size_t rowCount = CheckText(batch, settings);
     std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    // The rows gather as UTF-8 and are encoded a stretch at a time: before
+    // each large row, which keeps its place in the encoded text, and at the end.
+    const bool encoded = settings.Encoding == TOutputEncoding::Cp1251 || settings.Encoding == TOutputEncoding::Utf16;
+    std::string& table = encoded ? batch.Utf8Table : batch.Table;
+    table.clear();
+    const auto encodeGathered = [&] {
+        if (!encoded) return;
+        AppendEncoded(batch.Table, batch.Utf8Table, settings.Encoding);
+        batch.Utf8Table.clear();
+    };
     for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
         TRowOutcome outcome{{}, batch.Problems[row]};
         descr::TDescrResult* result = outcome.Ok() ? &results[generated++] : nullptr;
@@ -116,17 +197,19 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         } else if (result != nullptr) {
             outcome.Problem = result->Error;
         }
+        CheckEncodable(outcome, batch.Problems[row], rows, row, settings);
         if (OutputBytes(rows, row, outcome.Result, settings) < kLargeRowBytes) {
-            WriteTableRow([&batch](std::string_view piece) { batch.Table.append(piece); }, rows, row, outcome.Result,
+            WriteTableRow([&table](std::string_view piece) { table.append(piece); }, rows, row, outcome.Result,
                           outcome.Ok(), settings);
         } else {
             // Kept as it is for the writer, with the result taken from the
             // generator, which would reuse its place for the next batch.
+            encodeGathered();
             TLargeRow& large = batch.LargeRows.emplace_back();
             large.TableEnd = batch.Table.size();
             large.Row = row;
             large.Ok = outcome.Ok();
-            if (result != nullptr) large.Result = std::move(result->Text);
+            if (outcome.Ok()) large.Result = std::move(result->Text);
             outcome.Result = large.Result;
         }
         const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
@@ -145,15 +228,17 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
             AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem}, settings.MaxBytes);
         }
     }
+    encodeGathered();
 }
 
 void WriteBatchTable(const TTableBatch& batch, const TTableSettings& settings,
                      const std::function<void(std::string_view)>& write) {
     const std::string_view table = batch.Table;
+    const auto writeEncoded = [&](std::string_view utf8) { WriteEncoded(write, utf8, settings.Encoding); };
     std::size_t from = 0;
     for (const TLargeRow& large : batch.LargeRows) {
         write(table.substr(from, large.TableEnd - from));
-        WriteTableRow(write, batch.Rows, large.Row, large.Result, large.Ok, settings);
+        WriteTableRow(writeEncoded, batch.Rows, large.Row, large.Result, large.Ok, settings);
         from = large.TableEnd;
     }
     write(table.substr(from));

@@ -30,6 +30,15 @@ constexpr std::size_t kBatchRows = 2048;
 // held with its result and not beside the next huge cell as well.
 constexpr std::size_t kBytesInFlight = 32 << 20;
 
+// A table that came from a spreadsheet goes back to it: one saved with a
+// byte-order mark, in Windows-1251 or in UTF-16 is written in UTF-8 with a
+// mark, which the same spreadsheet reads back as UTF-8.
+TOutputEncoding TableOutputEncoding(const TCliArgs& args, const TTextDecoder& text) {
+    const bool fromSpreadsheet = text.HadByteOrderMark() || text.Source() != TTextSource::Utf8;
+    const bool toTerminal = !args.OutputFile && platform::IsTerminal(platform::TStream::Out);
+    return ChooseOutputEncoding(args.OutputEncoding, fromSpreadsheet, toTerminal);
+}
+
 unsigned WorkerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
@@ -38,7 +47,9 @@ unsigned WorkerCount() {
 // so that -o may replace the table itself, on Windows too.
 struct TTableInput {
     explicit TTableInput(const TCliArgs& args)
-        : Bytes(OpenInput(*args.TableFile)), Text(*Bytes, args.Encoding), Reader(Text, args.Separator) {}
+        : Bytes(OpenInput(*args.TableFile)),
+          Text(*Bytes, args.Encoding, DisplayName(*args.TableFile)),
+          Reader(Text, args.Separator) {}
 
     std::unique_ptr<TByteSource> Bytes;
     TTextDecoder Text;
@@ -48,12 +59,13 @@ struct TTableInput {
 }  // namespace
 
 int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
+    HintAtTypedInput(*args.TableFile, "таблица");
     auto input = std::make_unique<TTableInput>(args);
     TTableReader& reader = input->Reader;
     const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
-                                  input->Text.NeedsUtf8Check(),
-                                  input->Text.Source(),
+                                  &input->Text,
+                                  TableOutputEncoding(args, input->Text),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
                                   args.MaxBytes};
@@ -61,9 +73,9 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
     if (args.HtmlFile) preview = OpenOutput(*args.HtmlFile);
-    // A spreadsheet that wrote a byte-order mark needs one to read UTF-8 back.
-    if (input->Text.HadByteOrderMark()) output->Write("\xEF\xBB\xBF");
-    output->Write(TableHeader(settings));
+    const std::string header = TableHeader(settings);
+    output->Write(OutputStart(settings.Encoding));
+    output->Write(header);
     if (preview) preview->Write(PreviewPageStart(args.MaxBytes));
 
     const unsigned workers = WorkerCount();
@@ -96,7 +108,7 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
         throw;
     }
     progress.Finish();
-    input.reset();
+    input.reset();  // settings.Text with it: no batch is left to check
 
     if (preview) {
         preview->Write(PreviewPageEnd());

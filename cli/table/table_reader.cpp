@@ -215,13 +215,12 @@ void TTableReader::CheckHeaderSize(const TRowBlock& block) const {
 // The header is checked here; the rows' cells are checked by the workers,
 // a whole batch at a time (TRowBlock::FindMalformedCell).
 void TTableReader::EndCell(TRowBlock& block) {
-    if (row_ == 1 && text_.NeedsUtf8Check()) {
+    if (row_ == 1) {
         const std::string_view cell = block.OpenCell();
-        const std::size_t bad = descr::FindInvalidUtf8(cell);
-        if (bad != std::string_view::npos) {
-            throw TInputError(
-                CellPlace(row_, block.CellsInOpenRow() + 1, header_, descr::CountCharacters(cell.substr(0, bad)) + 1) +
-                ": " + InvalidTextMessage(text_.Source()));
+        if (const auto fault = text_.FindFault(cell)) {
+            throw TInputError(CellPlace(row_, block.CellsInOpenRow() + 1, header_,
+                                        descr::CountCharacters(cell.substr(0, fault->Offset)) + 1) +
+                              ": " + fault->Message);
         }
     }
     block.EndCell();

@@ -27,7 +27,7 @@ TRead ReadTable(const std::string& bytes, std::optional<char> separator, std::si
                 TDeclaredEncoding encoding = TDeclaredEncoding::Utf8,
                 std::size_t quotedCellLimit = TTableReader::kQuotedCellLimit) {
     TMemorySource source(bytes, piece);
-    TTextDecoder text(source, encoding);
+    TTextDecoder text(source, encoding, "t.csv");
     TTableReader reader(text, separator, quotedCellLimit);
     TRead read{{reader.Header()}, reader.Separator(), std::string(reader.LineEnd()), {}};
     TRowBlock block;
@@ -170,7 +170,7 @@ TEST(TableReader, HandsOutTheRowsBeforeAFaultFirst) {
     for (const auto& c : cases) {
         for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{7}}) {
             TMemorySource source("id;text\n1;a\n2;\"b\nc\"\n3;d\n" + c.faulty, piece);
-            TTextDecoder text(source, TDeclaredEncoding::Utf8);
+            TTextDecoder text(source, TDeclaredEncoding::Utf8, "t.csv");
             TTableReader reader(text, {}, c.quotedCellLimit);
             TRowBlock block;
             std::vector<std::string> ids;
@@ -207,7 +207,7 @@ private:
 TEST(TableReader, AFileThatFailsHandsOutItsWholeRowsFirst) {
     for (const std::string& read : {std::string("id;text\n1;a\n2;b\n"), std::string("id;text\n1;a\n2;b\n3;ha")}) {
         TFailingSource source(read);
-        TTextDecoder text(source, TDeclaredEncoding::Utf8);
+        TTextDecoder text(source, TDeclaredEncoding::Utf8, "t.csv");
         TTableReader reader(text, {});
         TRowBlock block;
         std::vector<std::string> cells;
