@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/cli_errors.h"
+#include "cli/decoding/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
@@ -38,8 +39,8 @@ int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
     const TOutputEncoding encoding = ChooseOutputEncoding(
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
     if (const auto bad = FindUnencodable(result, encoding)) {
-        throw TInputError("Результат, символ " +
-                          std::to_string(descr::CountCharacters(result.substr(0, bad->Offset)) + 1) + ": " +
+        const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
+        throw TInputError("Результат, " + TMessagePlace().Character(character).Words() + ": " +
                           UnencodableMessage(bad->CodePoint));
     }
     std::string line(OutputStart(encoding));
