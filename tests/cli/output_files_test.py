@@ -326,13 +326,18 @@ def check_closed_output(program):
     return [f"closed standard output: {p}" for p in problems]
 
 
-# Faults that stop the reading of a table: the bytes after the good rows, and
-# the message. The rows before them all reach standard output.
+# Faults that stop the reading of a table: the bytes after the good rows, the
+# message, and the options of the run. The rows before them all reach
+# standard output. Under --encoding cp1251 the good rows are ASCII, which
+# reads the same in both encodings, and the output starts with a mark.
 FAULTS = [
-    ("a quote never closed", b'x;"open\n1;2\n', "столбец 2 «text»: кавычка в начале ячейки не закрыта до конца файла."),
+    ("a quote never closed", b'x;"open\n1;2\n', "столбец 2 «text»: кавычка в начале ячейки не закрыта до конца файла.",
+     []),
     ("text after a closing quote", b'x;"closed"after\n1;2\n',
-     "столбец 2 «text»: после закрывающей кавычки ячейки должен идти разделитель или конец строки."),
-    ("broken UTF-8", b"x;\xcf\xf0\xe8\n1;2\n", "столбец 2 «text», символ 1: текст не в кодировке UTF-8."),
+     "столбец 2 «text»: после закрывающей кавычки ячейки должен идти разделитель или конец строки.", []),
+    ("broken UTF-8", b"x;\xcf\xf0\xe8\n1;2\n", "столбец 2 «text», символ 1: текст не в кодировке UTF-8.", []),
+    ("UTF-8 declared as Windows-1251", "x;строка\n1;2\n".encode(),
+     "столбец 2 «text», символ 1: текст похож на UTF-8, а не на Windows-1251", ["--encoding", "cp1251"]),
 ]
 QUOTED_CELL_LIMIT = 64 << 20
 
@@ -342,15 +347,16 @@ def check_rows_before_fault(program, posix):
     faults = list(FAULTS)
     if posix:  # 64 MiB of text: natively only
         faults.append(("a quoted cell past the bound", b'x;"' + b"a" * (QUOTED_CELL_LIMIT + 1) + b'"\n',
-                       "столбец 2 «text»: кавычка в начале ячейки не закрыта и в первых 64 МиБ после неё"))
-    for name, tail, message in faults:
+                       "столбец 2 «text»: кавычка в начале ячейки не закрыта и в первых 64 МиБ после неё", []))
+    for name, tail, message, options in faults:
+        word, start = ("row", "\ufeff") if options else ("строка", "")
         for good in (2, 5000) if len(tail) < 1000 else (2,):
-            rows = "".join(f"{i};строка {i}\n" for i in range(good))
-            expected = "id;text;result;bytes\n" + "".join(f"{i};строка {i};строка {i};{len(f'строка {i}'.encode())}\n"
-                                                          for i in range(good))
+            rows = "".join(f"{i};{word} {i}\n" for i in range(good))
+            expected = start + "id;text;result;bytes\n" + "".join(
+                f"{i};{word} {i};{word} {i};{len(f'{word} {i}'.encode())}\n" for i in range(good))
             with tempfile.TemporaryDirectory() as folder:
                 write(folder, "t.csv", ("id;text\n" + rows).encode() + tail)
-                done = run(program, ["--table", "t.csv"], folder)
+                done = run(program, ["--table", "t.csv"] + options, folder)
                 out = done.stdout.decode("utf-8", "replace")
                 err = done.stderr.decode("utf-8", "replace")
                 place = f"lorvane-cli: строка {good + 2}, {message}"
@@ -358,7 +364,7 @@ def check_rows_before_fault(program, posix):
                     problems.append(f"{name}, {good} rows: status {done.returncode}, {out.count(chr(10))} lines "
                                     f"out of {expected.count(chr(10))}, standard error {err[:300]!r}")
                 write(folder, "out.csv", "old")
-                done = run(program, ["--table", "t.csv", "-o", "out.csv"], folder)
+                done = run(program, ["--table", "t.csv", "-o", "out.csv"] + options, folder)
                 if done.returncode != 1 or read(folder, "out.csv") != "old" or temporary_files(folder):
                     problems.append(f"{name}, {good} rows, -o: status {done.returncode}, "
                                     f"left {sorted(os.listdir(folder))}")
