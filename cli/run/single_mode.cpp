@@ -43,11 +43,13 @@ int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
         throw TInputError("Результат, " + TMessagePlace().Character(character).Words() + ": " +
                           UnencodableMessage(bad->CodePoint));
     }
-    std::string line(OutputStart(encoding));
-    AppendEncoded(line, result, encoding);
-    AppendEncoded(line, "\n", encoding);
+    // Written as it is, or encoded a stretch at a time: a huge result is
+    // never copied whole.
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
-    output->Write(line);
+    const auto write = [&output](std::string_view bytes) { output->Write(bytes); };
+    output->Write(OutputStart(encoding));
+    WriteEncoded(write, result, encoding);
+    WriteEncoded(write, "\n", encoding);
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);
         std::string page = PreviewPageStart(args.MaxBytes);

@@ -1,8 +1,6 @@
 // Generating a batch of rows and formatting what it gives.
 #include "cli/run/table_batch.h"
 
-#include <algorithm>
-
 #include "cli/cli_errors.h"
 #include "cli/decoding/text_place.h"
 #include "cli/preview/preview_page.h"
@@ -133,23 +131,6 @@ std::size_t OutputBytes(const TRowBlock& rows, std::size_t row, std::string_view
     std::size_t bytes = result.size();
     for (const std::size_t column : settings.Columns.Output) bytes += rows.Cell(row, column).size();
     return bytes;
-}
-
-// The text in the output's encoding, a stretch of at most 1 MiB encoded at a
-// time, so that a huge cell is never held a second time, encoded.
-void WriteEncoded(const std::function<void(std::string_view)>& write, std::string_view utf8, TOutputEncoding encoding) {
-    if (encoding != TOutputEncoding::Cp1251 && encoding != TOutputEncoding::Utf16) return write(utf8);
-    constexpr std::size_t kStretch = 1024 * 1024;
-    std::string encoded;
-    while (!utf8.empty()) {
-        std::size_t end = std::min(utf8.size(), kStretch);
-        // Back to the start of a character, never cutting one in two.
-        for (std::size_t back = 0; back < 3 && end < utf8.size() && (utf8[end] & 0xC0) == 0x80; ++back) --end;
-        encoded.clear();
-        AppendEncoded(encoded, utf8.substr(0, end), encoding);
-        write(encoded);
-        utf8.remove_prefix(end);
-    }
 }
 
 // The rows' checks, then the rows that pass them generated together.
