@@ -9,8 +9,10 @@
 #include "cli/args/help_text.h"
 #include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
+#include "cli/platform/interrupts.h"
 #include "cli/platform/platform.h"
-#include "cli/report/wording.h"
+#include "cli/report/visible_text.h"
+#include "cli/run/file_roles.h"
 #include "cli/run/run_modes.h"
 
 namespace {
@@ -39,6 +41,7 @@ int Run(const std::vector<std::string>& arguments) {
         platform::WriteStream(platform::TStream::Out, "lorvane-cli " LORVANE_VERSION "\n");
         return kExitSuccess;
     }
+    CheckFileRoles(args);
     const TCollectedEntries entries = CollectEntries(args.Entries, args.Encoding);
     return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
 }
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     int status = kExitInputError;
     try {
         platform::PrepareStandardStreams();
+        platform::InstallInterruptHandling();
         status = Run(platform::Utf8Arguments(argc, argv));
     } catch (const TUsageError& error) {
         Complain(error.Message());
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         Complain("не хватило памяти.");
     } catch (const std::exception& error) {
-        Complain(std::string("непредвиденная ошибка: ") + error.what());
+        Complain(std::string("непредвиденная ошибка: ") + error.what() + ".");
     }
     try {
         platform::FlushStream(platform::TStream::Out);

@@ -147,24 +147,30 @@ TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t te
 TRowGenerator::TRowGenerator(TRowGenerator&&) noexcept = default;
 TRowGenerator::~TRowGenerator() = default;
 
-const std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
+std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
     const std::size_t rowCount = rows.RowCount();
     results_.resize(rowCount);
     problems_.clear();
     for (std::size_t first = 0; first < rowCount;) {
-        const std::size_t end = joinable_ ? JoinGroup(rows, first) : rowCount;
-        if (!joinable_ || !GenerateGroup(rows, first, end)) GenerateAlone(rows, first, end);
+        std::size_t end = joinable_ ? JoinGroup(rows, first) : rowCount;
+        if (end == first) {
+            GenerateAlone(rows, first, ++end);
+        } else if (!joinable_ || !GenerateGroup(rows, first, end)) {
+            GenerateAlone(rows, first, end);
+        }
         first = end;
     }
     return results_;
 }
 
 // Joins the texts of the rows from `first` on, each followed by the
-// separator, until they reach kGroupBytes; returns the end of the group.
+// separator, until they reach kGroupBytes or a row comes whose text alone
+// would; returns the end of the group, `first` itself when that row is first.
 std::size_t TRowGenerator::JoinGroup(const TRowCells& rows, std::size_t first) {
     joined_.clear();
     std::size_t row = first;
     for (; row < rows.RowCount() && joined_.size() < kGroupBytes; ++row) {
+        if (rows.Cell(row, textColumn_).size() >= kGroupBytes) break;
         SplitDescrText(rows.Cell(row, textColumn_), lines_);
         AppendDescrLines(joined_, lines_, options_.ReplaceToN);
         joined_.push_back(kRowSeparator);

@@ -82,7 +82,8 @@ protected:
 // in only where they belong; no fixed value brings a separator in, and a row
 // holding 0xFF (never in well-formed UTF-8) shows as a part too many. Where
 // that happens, or the joined text meets the growth limit, the group's rows
-// are generated one by one.
+// are generated one by one. So is a row whose text alone fills a group: it
+// gains nothing from one, and joining would copy it once more.
 //
 // Its buffers are kept from call to call, so that a row costs next to no
 // allocation.
@@ -105,8 +106,9 @@ public:
     TRowGenerator& operator=(const TRowGenerator&) = delete;
     ~TRowGenerator();
 
-    // The results of all the rows, in order, valid until the next call.
-    const std::vector<TDescrResult>& GenerateRows(const TRowCells& rows);
+    // The results of all the rows, in order, valid until the next call. The
+    // caller may take a result's text away (a big one that it keeps longer).
+    std::vector<TDescrResult>& GenerateRows(const TRowCells& rows);
     // With the check: the problems of the last call's rows, by row, each
     // row's in the order of its generation; none for a row that failed.
     const std::vector<TRowProblem>& Problems() const { return problems_; }

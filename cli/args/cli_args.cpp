@@ -41,6 +41,7 @@ public:
 private:
     void AddFile(const std::string& arg) {
         if (fileGiven_) throw TUsageError("лишний аргумент " + Quoted(arg) + ": файл описания уже задан.");
+        if (arg.empty()) throw TUsageError("вместо имени файла описания — пустая строка.");
         fileGiven_ = true;
         target_.Args.InputFile = arg;
     }

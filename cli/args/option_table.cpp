@@ -83,6 +83,13 @@ std::size_t ParseByteCount(const std::string& value) {
     return count;
 }
 
+// A file named on the command line; an empty name is a slip (an unset
+// shell variable, say), not a file to open or replace.
+std::string FileName(TOptionUse& use) {
+    if (use.Value.empty()) throw TUsageError(std::string(use.Name) + " ждёт имя файла, а не пустую строку.");
+    return std::move(use.Value);
+}
+
 template <class T>
 void SetOnce(std::optional<T>& field, T value, std::string_view option) {
     if (field) throw TUsageError(std::string(option) + " задан дважды.");
@@ -94,8 +101,7 @@ std::vector<TOption> MakeOptions() {
     using U = TOptionUse;
     using T = TOptionTarget;
     return {
-        {"--table", 0, "ТАБЛИЦА", S::None, "",
-         [](T& t, U u) { SetOnce(t.Args.TableFile, std::move(u.Value), u.Name); }},
+        {"--table", 0, "ТАБЛИЦА", S::None, "", [](T& t, U u) { SetOnce(t.Args.TableFile, FileName(u), u.Name); }},
         {"--var", 'v', "ИМЯ=ЗНАЧЕНИЕ", S::Variables,
          "добавить переменную (можно повторять);\n--var=ИМЯ=ЗНАЧЕНИЕ, если запись начинается с «-»",
          [](T& t, U u) {
@@ -103,7 +109,7 @@ std::vector<TOption> MakeOptions() {
          }},
         {"--vars", 0, "ФАЙЛ", S::Variables, "добавить переменные из файла, по одной в строке",
          [](T& t, U u) {
-             t.Args.Entries.push_back({true, std::move(u.Value), u.ArgumentNumber});
+             t.Args.Entries.push_back({true, FileName(u), u.ArgumentNumber});
          }},
         {"--line-tags", 'n', "", S::Description, "ставить «|n» между строками описания",
          [](T& t, U) { t.Args.Options.ReplaceToN = true; }},
@@ -131,9 +137,9 @@ std::vector<TOption> MakeOptions() {
          [](T& t, U u) { SetOnce(t.Args.OutputEncoding, ParseEncoding(u.Value, kOutputEncodingNames), u.Name); }},
         {"--output", 'o', "ФАЙЛ", S::InputOutput,
          "записать результат в файл (заменяется только\nпосле успешной записи)",
-         [](T& t, U u) { SetOnce(t.Args.OutputFile, std::move(u.Value), u.Name); }},
+         [](T& t, U u) { SetOnce(t.Args.OutputFile, FileName(u), u.Name); }},
         {"--html", 0, "ФАЙЛ", S::InputOutput, "записать страницу предпросмотра",
-         [](T& t, U u) { SetOnce(t.Args.HtmlFile, std::move(u.Value), u.Name); }},
+         [](T& t, U u) { SetOnce(t.Args.HtmlFile, FileName(u), u.Name); }},
         {"--stats", 0, "", S::InputOutput, "вывести байты и символы результата\nи число замечаний проверки",
          [](T& t, U) { t.Args.Stats = true; }},
         {"--max-bytes", 0, "N", S::InputOutput, "перечислить результаты длиннее N байт UTF-8",

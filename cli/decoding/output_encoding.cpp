@@ -1,6 +1,7 @@
 // UTF-8 text turned into the output's encoding.
 #include "cli/decoding/output_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/decoding/cp1251.h"
@@ -64,6 +65,21 @@ void AppendEncoded(std::string& out, std::string_view utf8, TOutputEncoding enco
             out.push_back(byte ? static_cast<char>(*byte) : '?');
             i += sequence.Length == 0 ? 1 : sequence.Length;
         }
+    }
+}
+
+void WriteEncoded(const std::function<void(std::string_view)>& write, std::string_view utf8, TOutputEncoding encoding) {
+    if (encoding != TOutputEncoding::Cp1251 && encoding != TOutputEncoding::Utf16) return write(utf8);
+    constexpr std::size_t kStretch = 1024 * 1024;
+    std::string encoded;
+    while (!utf8.empty()) {
+        std::size_t end = std::min(utf8.size(), kStretch);
+        // Back to the start of a character, never cutting one in two.
+        for (std::size_t back = 0; back < 3 && end < utf8.size() && (utf8[end] & 0xC0) == 0x80; ++back) --end;
+        encoded.clear();
+        AppendEncoded(encoded, utf8.substr(0, end), encoding);
+        write(encoded);
+        utf8.remove_prefix(end);
     }
 }
 

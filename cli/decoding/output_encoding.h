@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ std::optional<TUnencodable> FindUnencodable(std::string_view utf8, TOutputEncodi
 
 // Appends the text in the encoding; a character it cannot hold becomes "?".
 void AppendEncoded(std::string& out, std::string_view utf8, TOutputEncoding encoding);
+
+// Hands `write` the text in the encoding, a stretch of at most 1 MiB
+// encoded at a time, so that a huge text is never held a second time,
+// encoded; UTF-8 is handed over as it is.
+void WriteEncoded(const std::function<void(std::string_view)>& write, std::string_view utf8, TOutputEncoding encoding);
 
 // Why a character cannot be written, for messages: "символ «ü» (U+00FC)
 // не записать в Windows-1251 (--output-encoding cp1251)."

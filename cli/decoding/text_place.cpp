@@ -1,9 +1,40 @@
-// Lines and characters of a place in a text.
+// Places for messages, and lines and characters of a place in a text.
 #include "cli/decoding/text_place.h"
 
 #include "descr/shared/utf8.h"
 
 namespace cli {
+
+TMessagePlace& TMessagePlace::Line(std::uint64_t line) {
+    line_ = line;
+    return *this;
+}
+
+TMessagePlace& TMessagePlace::Column(std::size_t column, std::optional<std::string_view> name) {
+    column_ = column;
+    columnName_ = name;
+    return *this;
+}
+
+TMessagePlace& TMessagePlace::Character(std::size_t character) {
+    character_ = character;
+    return *this;
+}
+
+std::string TMessagePlace::Words() const {
+    std::string words;
+    auto part = [&words](std::string_view noun, std::uint64_t number) {
+        if (!words.empty()) words += ", ";
+        words.append(noun).append(" ").append(std::to_string(number));
+    };
+    if (line_) part("строка", *line_);
+    if (column_) {
+        part("столбец", *column_);
+        if (columnName_) words.append(" «").append(*columnName_).append("»");
+    }
+    if (character_) part("символ", *character_);
+    return words;
+}
 
 TTextPlace LocateInText(std::string_view text, std::size_t offset) {
     TTextPlace place;
@@ -20,7 +51,7 @@ TTextPlace LocateInText(std::string_view text, std::size_t offset) {
 
 std::string DescribeTextPlace(std::string_view text, std::size_t offset) {
     const TTextPlace place = LocateInText(text, offset);
-    return "строка " + std::to_string(place.Line) + ", символ " + std::to_string(place.Character);
+    return TMessagePlace().Line(place.Line).Character(place.Character).Words();
 }
 
 }  // namespace cli

@@ -1,5 +1,5 @@
-// Opening the files the user names, "-" being standard input or output, and
-// writing output files so that a run that fails leaves the old file as it was.
+// Opening the input files the user names, "-" being standard input, and
+// naming them in messages. Output files are output_target.h.
 #pragma once
 
 #include <cstdio>
@@ -20,19 +20,5 @@ std::unique_ptr<TByteSource> OpenInput(const std::string& path);
 // error: that `what` is read from it, the keys that end it and where the help
 // is; a program waiting for typed text otherwise looks hung.
 void HintAtTypedInput(const std::string& path, std::string_view what);
-
-// Where generated text goes.
-class TOutputTarget {
-public:
-    virtual ~TOutputTarget() = default;
-    virtual void Write(std::string_view bytes) = 0;
-    // Everything is written: a file now takes the place of the old one. A
-    // target destroyed without Commit leaves no trace of the unfinished run.
-    virtual void Commit() = 0;
-};
-
-// Standard output for "-"; otherwise a temporary file beside `path` that
-// replaces it on Commit.
-std::unique_ptr<TOutputTarget> OpenOutput(const std::string& path);
 
 }  // namespace cli

@@ -38,14 +38,6 @@ std::unique_ptr<TByteSource> StandardInput();
 
 // nullptr when the file cannot be opened; then LastErrorText() says why.
 std::FILE* OpenForReading(const std::string& path);
-// A file that did not exist before, opened for writing; nullptr when the name
-// is taken or the file cannot be made.
-std::FILE* CreateNewFile(const std::string& path);
-// Writes what the system still holds of the file to the disk.
-bool FlushToDisk(std::FILE* file);
-// Puts `from` in the place of `to`, replacing a file that is there.
-bool ReplaceFileWith(const std::string& from, const std::string& to);
-void RemoveFile(const std::string& path);
 unsigned long ProcessId();
 
 // Why the last file operation failed, in words for the user.

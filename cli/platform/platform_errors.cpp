@@ -25,6 +25,14 @@ std::string ReasonFromErrno(int code) {
             return "нет места на диске";
         case EROFS:
             return "диск только для чтения";
+        case EFBIG:
+            return "файл превысил допустимый размер";
+        case EBUSY:
+            return "файл занят другой программой";
+        case EPIPE:
+            return "получатель вывода закрыл канал";
+        case ELOOP:
+            return "ссылки на файл замыкаются в круг";
         default: {
 #if defined(_MSC_VER)
             char text[256];

@@ -1,6 +1,5 @@
 // The platform layer on Linux and other POSIX systems: arguments and file
 // names are UTF-8 bytes already, and streams are plain byte streams.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,26 +49,6 @@ std::FILE* OpenForReading(const std::string& path) {
         return nullptr;
     }
     return file;
-}
-
-std::FILE* CreateNewFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) close(fd);
-    return file;
-}
-
-bool FlushToDisk(std::FILE* file) {
-    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-}
-
-bool ReplaceFileWith(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-void RemoveFile(const std::string& path) {
-    std::remove(path.c_str());
 }
 
 unsigned long ProcessId() {

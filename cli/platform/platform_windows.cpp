@@ -14,28 +14,18 @@
 #include "cli/platform/platform.h"
 #include "cli/platform/stream_bytes.h"
 #include "cli/platform/utf16.h"
+#include "cli/platform/win32_edge.h"
 #include "descr/shared/utf8.h"
 
 namespace cli::platform {
-
-namespace {
 
 std::wstring Wide(std::string_view utf8) {
     const std::u16string u16 = Utf16FromUtf8(utf8);
     return {u16.begin(), u16.end()};
 }
 
-std::string Utf8(const wchar_t* text) {
-    return descr::Utf8FromUtf16Units(std::wstring_view(text));
-}
-
-HANDLE StreamHandle(TStream stream) {
-    return GetStdHandle(stream == TStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-}
-
-bool IsConsole(HANDLE handle) {
-    DWORD mode = 0;
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+std::string Utf8(std::wstring_view wide) {
+    return descr::Utf8FromUtf16Units(wide);
 }
 
 // Win32 failures are turned into errno values so that one table words them.
@@ -46,9 +36,12 @@ void SetErrnoFromLastError() {
             errno = ENOENT;
             break;
         case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
             errno = EACCES;
+            break;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_UNABLE_TO_REMOVE_REPLACED:
+            errno = EBUSY;
             break;
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS:
@@ -61,9 +54,26 @@ void SetErrnoFromLastError() {
         case ERROR_WRITE_PROTECT:
             errno = EROFS;
             break;
+        case ERROR_DIRECTORY:
+            errno = EISDIR;
+            break;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            errno = ELOOP;
+            break;
         default:
             errno = EIO;
     }
+}
+
+namespace {
+
+HANDLE StreamHandle(TStream stream) {
+    return GetStdHandle(stream == TStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+bool IsConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
 // Text typed into a console, already UTF-16, ended by Ctrl+Z.
@@ -186,44 +196,6 @@ std::FILE* OpenForReading(const std::string& path) {
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) errno = EISDIR;
     }
     return file;
-}
-
-std::FILE* CreateNewFile(const std::string& path) {
-    const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        SetErrnoFromLastError();
-        return nullptr;
-    }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    if (fd < 0) {
-        CloseHandle(handle);
-        return nullptr;
-    }
-    std::FILE* file = _fdopen(fd, "wb");
-    if (file == nullptr) _close(fd);
-    return file;
-}
-
-bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) return false;
-    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))))) {
-        SetErrnoFromLastError();
-        return false;
-    }
-    return true;
-}
-
-bool ReplaceFileWith(const std::string& from, const std::string& to) {
-    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return true;
-    }
-    SetErrnoFromLastError();
-    return false;
-}
-
-void RemoveFile(const std::string& path) {
-    DeleteFileW(Wide(path).c_str());
 }
 
 unsigned long ProcessId() {

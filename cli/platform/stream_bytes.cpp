@@ -8,7 +8,7 @@ namespace cli::platform {
 namespace {
 
 [[noreturn]] void FailOutput() {
-    throw TOutputError("Не удалось записать в стандартный вывод: " + LastErrorText());
+    throw TOutputError("Не удалось записать в стандартный вывод: " + LastErrorText() + ".");
 }
 
 class TStdinSource : public TByteSource {

@@ -1,6 +1,7 @@
 // Escaping text for the preview page.
 #include "cli/preview/html_text.h"
 
+#include "cli/report/visible_text.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -23,21 +24,14 @@ void AppendEscapedHtml(std::string& out, std::string_view text) {
             case '\'':
                 out += "&#39;";
                 break;
-            case '\t':
-            case '\n':
-            case '\r':
-                out.push_back(c);
-                break;
-            default: {
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte < 0x20) {
-                    descr::AppendUtf8(out, U'\u2400' + byte);
-                } else if (byte == 0x7F) {
-                    descr::AppendUtf8(out, U'\u2421');
+            default:
+                // The page keeps white space as it is: a real line break, CR
+                // or tab would break or move the line. Only "|n" does that.
+                if (const char32_t picture = ControlPicture(c)) {
+                    descr::AppendUtf8(out, picture);
                 } else {
                     out.push_back(c);
                 }
-            }
         }
     }
 }

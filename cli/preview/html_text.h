@@ -7,9 +7,9 @@
 
 namespace cli {
 
-// Escapes & < > " ' and shows control characters other than tab and line
-// breaks as their visible symbols (U+2400 and on), so that every character of
-// the text appears as itself.
+// Escapes & < > " ' and shows every control character, tab, CR and line
+// feed included, as its visible symbol (U+2400 and on), so that every
+// character of the text appears as itself.
 void AppendEscapedHtml(std::string& out, std::string_view text);
 
 }  // namespace cli

@@ -58,7 +58,7 @@ std::string TResultStats::Report(bool table, bool swapped, bool checked) const {
 
 std::string OverLimitMessage(std::string_view label, std::size_t bytes, std::size_t maxBytes) {
     return std::string(label) + (label.empty() ? "" : ": ") + "результат " + Bytes(bytes) + ", больше предела " +
-           std::to_string(maxBytes) + " (--max-bytes)";
+           std::to_string(maxBytes) + " (--max-bytes).";
 }
 
 }  // namespace cli

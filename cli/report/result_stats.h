@@ -44,7 +44,8 @@ private:
     std::vector<TMeasured> biggest_;  // by bytes, biggest first; earlier rows first among equals
 };
 
-// The line naming a result over the limit, e.g. "строка 7 «fireball»: 412 байт, предел 400".
+// The line naming a result over the limit, e.g. "строка 7 «fireball»: результат 412 байт, больше предела
+// 400 (--max-bytes)."
 std::string OverLimitMessage(std::string_view label, std::size_t bytes, std::size_t maxBytes);
 
 }  // namespace cli

@@ -17,11 +17,6 @@ namespace cli {
 std::string CountWith(std::uint64_t count, const descr::TNounForms& noun);
 std::string Bytes(std::uint64_t count);
 
-// The text with each control character, line breaks included, as its
-// visible symbol from U+2400 on, so that a message quoting the user's text
-// shows all of it on one line.
-std::string VisibleControls(std::string_view text);
-
 // The words one after another, `between` each two and `beforeLast` before the
 // last: JoinChoices({"a", "b", "c"}, ", ", " или ") is "a, b или c".
 std::string JoinChoices(std::span<const std::string> words, std::string_view between, std::string_view beforeLast);

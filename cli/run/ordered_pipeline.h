@@ -1,7 +1,9 @@
 // Batches of work through several threads, handed out in the order they were
 // made: one thread reads batches, every core works on them, one thread writes
-// them. At most a fixed number of batches is alive at once, so memory stays
-// bounded however long the input is, and batch objects are reused.
+// them. At most a fixed number of batches is alive at once, and when the
+// batches say how big they are, at most about a budget of bytes (a batch
+// bigger than the budget alone), so memory stays bounded however long the
+// input is and however big its rows. Batch objects are reused.
 #pragma once
 
 #include <condition_variable>
@@ -21,16 +23,24 @@ struct TPipelineStages {
     std::function<bool(TBatch&)> Read;                   // fills a reused batch; false at the end
     std::function<void(TBatch&, unsigned worker)> Work;  // any worker, any order
     std::function<void(TBatch&)> Write;                  // one thread, in reading order
+    std::function<std::size_t(const TBatch&)> Bytes;     // optional: what a batch read holds
+};
+
+struct TPipelineBounds {
+    std::size_t MaxBatches = 1;
+    // With Bytes: no batch is read while those in flight hold this much.
+    std::size_t MaxBytes = static_cast<std::size_t>(-1);
 };
 
 // Runs until every batch read is written. The first exception from a stage is
 // rethrown here; after a failed read the batches read before it are still
 // worked and written, after a failed work or write nothing more is.
 template <class TBatch>
-void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers, std::size_t maxInFlight) {
+void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers, TPipelineBounds bounds) {
     struct TSlot {
         std::unique_ptr<TBatch> Batch;
         bool Done = false;
+        std::size_t Bytes = 0;
     };
     std::mutex mutex;
     std::condition_variable changed;
@@ -38,6 +48,7 @@ void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers,
     std::vector<std::unique_ptr<TBatch>> spare;
     std::size_t written = 0;     // batches popped from the front so far
     std::size_t nextToWork = 0;  // counted like `written`
+    std::size_t bytesInFlight = 0;
     bool readingDone = false;
     bool stopped = false;
     std::exception_ptr failure;
@@ -85,6 +96,7 @@ void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers,
                 return;
             }
             lock.lock();
+            bytesInFlight -= inFlight.front().Bytes;
             inFlight.pop_front();
             ++written;
             spare.push_back(std::move(batch));
@@ -100,7 +112,10 @@ void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers,
         std::unique_ptr<TBatch> batch;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return stopped || inFlight.size() < maxInFlight; });
+            changed.wait(lock, [&] {
+                return stopped || inFlight.empty() ||
+                       (inFlight.size() < bounds.MaxBatches && bytesInFlight < bounds.MaxBytes);
+            });
             if (stopped) break;
             if (spare.empty()) {
                 batch = std::make_unique<TBatch>();
@@ -118,8 +133,10 @@ void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers,
             if (!failure) failure = std::current_exception();
         }
         if (!more) break;
+        const std::size_t bytes = stages.Bytes ? stages.Bytes(*batch) : 0;
         std::lock_guard lock(mutex);
-        inFlight.push_back({std::move(batch), false});
+        bytesInFlight += bytes;
+        inFlight.push_back({std::move(batch), false, bytes});
         changed.notify_all();
     }
     {

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "cli/cli_errors.h"
+#include "cli/decoding/text_place.h"
 #include "cli/platform/file_io.h"
+#include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/result_stats.h"
@@ -16,7 +18,15 @@ namespace cli {
 
 namespace {
 
-descr::TCheckedDescription Generate(const TCliArgs& args, const TCollectedEntries& entries, std::string_view text) {
+// The description's text, its file closed again before any output takes its
+// place, so that -o may replace the file itself, on Windows too.
+descr::TCheckedDescription GenerateFromFile(const TCliArgs& args, const TCollectedEntries& entries) {
+    HintAtTypedInput(args.InputFile, "описание");
+    std::string text;
+    {
+        const auto source = OpenInput(args.InputFile);
+        text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
+    }
     const auto lines = descr::SplitDescrText(text);
     if (!args.Check) return {descr::GenerateDescription(lines, entries.List, args.Options, args.Stats), {}};
     return descr::GenerateCheckedDescription(lines, entries.List, entries.Origins, args.Options, args.Stats);
@@ -25,10 +35,7 @@ descr::TCheckedDescription Generate(const TCliArgs& args, const TCollectedEntrie
 }  // namespace
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
-    HintAtTypedInput(args.InputFile, "описание");
-    const auto source = OpenInput(args.InputFile);
-    const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
-    const descr::TCheckedDescription generated = Generate(args, entries, text);
+    const descr::TCheckedDescription generated = GenerateFromFile(args, entries);
     if (!generated.Result.Ok()) throw TInputError(std::string(generated.Result.Error));
     const std::string& result = generated.Result.Text;
     const auto& problems = generated.Problems;
@@ -36,15 +43,17 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
     const TOutputEncoding encoding = ChooseOutputEncoding(
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
     if (const auto bad = FindUnencodable(result, encoding)) {
-        throw TInputError("Результат, символ " +
-                          std::to_string(descr::CountCharacters(result.substr(0, bad->Offset)) + 1) + ": " +
+        const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
+        throw TInputError("Результат, " + TMessagePlace().Character(character).Words() + ": " +
                           UnencodableMessage(bad->CodePoint));
     }
-    std::string line(OutputStart(encoding));
-    AppendEncoded(line, result, encoding);
-    AppendEncoded(line, "\n", encoding);
+    // Written as it is, or encoded a stretch at a time: a huge result is
+    // never copied whole.
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
-    output->Write(line);
+    const auto write = [&output](std::string_view bytes) { output->Write(bytes); };
+    output->Write(OutputStart(encoding));
+    WriteEncoded(write, result, encoding);
+    WriteEncoded(write, "\n", encoding);
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);
         std::string page = PreviewPageStart(args.MaxBytes);

@@ -4,7 +4,9 @@
 #include <span>
 
 #include "cli/cli_errors.h"
+#include "cli/decoding/text_place.h"
 #include "cli/preview/preview_page.h"
+#include "cli/report/visible_text.h"
 #include "cli/report/wording.h"
 #include "cli/table/row_checks.h"
 #include "descr/shared/utf8.h"
@@ -55,8 +57,9 @@ std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
     const auto bad = text.LooksLikeUtf8() ? FirstFaultyCell(rows, text) : rows.FindMalformedCell();
     if (!bad) return rows.RowCount();
     const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
-    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
-                  std::to_string(descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " + text.FaultMessage();
+    batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names,
+                            descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) +
+                  ": " + text.FaultMessage();
     return bad->Row;
 }
 
@@ -91,8 +94,8 @@ std::string EncodingProblem(const TRowBlock& rows, std::size_t row, const TRowOu
     const TTableColumns& columns = settings.Columns;
     for (const std::size_t column : columns.Output) {
         if (const auto bad = FindUnencodable(rows.Cell(row, column), settings.Encoding)) {
-            return "столбец " + std::to_string(column + 1) + " «" + VisibleControls(columns.Names[column]) +
-                   "»: " + UnencodableMessage(bad->CodePoint);
+            return TMessagePlace().Column(column + 1, VisibleControls(columns.Names[column])).Words() + ": " +
+                   UnencodableMessage(bad->CodePoint);
         }
     }
     if (const auto bad = FindUnencodable(outcome.Result, settings.Encoding))
@@ -111,21 +114,30 @@ void CheckEncodable(TRowOutcome& outcome, std::string& kept, const TRowBlock& ro
     outcome = {{}, kept};
 }
 
-void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
-                    const TTableSettings& settings) {
+// A row's cells and its result and byte count, handed to `write` in pieces.
+template <class TWrite>
+void WriteTableRow(TWrite&& write, const TRowBlock& rows, std::size_t row, std::string_view result, bool ok,
+                   const TTableSettings& settings) {
     bool first = true;
     for (const std::size_t column : settings.Columns.Output) {
-        settings.Writer.AppendCell(out, rows.Cell(row, column), first);
+        settings.Writer.WriteCell(write, rows.Cell(row, column), first);
         first = false;
     }
-    settings.Writer.AppendCell(out, outcome.Result, first);
-    settings.Writer.AppendCell(out, outcome.Ok() ? std::to_string(outcome.Result.size()) : "", false);
-    settings.Writer.EndRow(out);
+    settings.Writer.WriteCell(write, result, first);
+    settings.Writer.WriteCell(write, ok ? std::to_string(result.size()) : "", false);
+    write(settings.Writer.LineEnd());
+}
+
+std::size_t OutputBytes(const TRowBlock& rows, std::size_t row, std::string_view result,
+                        const TTableSettings& settings) {
+    std::size_t bytes = result.size();
+    for (const std::size_t column : settings.Columns.Output) bytes += rows.Cell(row, column).size();
+    return bytes;
 }
 
 // The rows' checks, then the rows that pass them generated together.
-const std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t rowCount,
-                                                     descr::TRowGenerator& generator, const TTableSettings& settings) {
+std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t rowCount,
+                                               descr::TRowGenerator& generator, const TTableSettings& settings) {
     batch.Problems.resize(rowCount);
     batch.Generated.clear();
     for (std::size_t row = 0; row < rowCount; ++row) {
@@ -144,32 +156,54 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     batch.Stats = {};
     batch.OverLimit = 0;
     batch.Fatal.clear();
+    batch.LargeRows.clear();
     const TRowBlock& rows = batch.Rows;
     const std::size_t rowCount = CheckText(batch, settings);
-    const std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
+    std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const std::vector<descr::TRowProblem>& found = generator.Problems();
     std::size_t nextFound = 0;
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    // The rows gather as UTF-8 and are encoded a stretch at a time: before
+    // each large row, which keeps its place in the encoded text, and at the end.
     const bool encoded = settings.Encoding == TOutputEncoding::Cp1251 || settings.Encoding == TOutputEncoding::Utf16;
     std::string& table = encoded ? batch.Utf8Table : batch.Table;
     table.clear();
+    const auto encodeGathered = [&] {
+        if (!encoded) return;
+        AppendEncoded(batch.Table, batch.Utf8Table, settings.Encoding);
+        batch.Utf8Table.clear();
+    };
     for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
         TRowOutcome outcome{{}, batch.Problems[row]};
         std::span<const descr::TRowProblem> rowFound;
+        descr::TDescrResult* result = nullptr;
         if (outcome.Ok()) {
             const std::size_t first = nextFound;
             while (nextFound < found.size() && found[nextFound].Row == generated) ++nextFound;
             rowFound = std::span(found).subspan(first, nextFound - first);
-            const descr::TDescrResult& result = results[generated++];
-            if (result.Ok()) {
-                outcome.Result = result.Text;
-                outcome.LookAlikeSaving = result.LookAlikeSaving;
+            result = &results[generated++];
+            if (result->Ok()) {
+                outcome.Result = result->Text;
+                outcome.LookAlikeSaving = result->LookAlikeSaving;
             } else {
-                outcome.Problem = result.Error;
+                outcome.Problem = result->Error;
             }
         }
         CheckEncodable(outcome, batch.Problems[row], rows, row, settings);
-        AppendTableRow(table, rows, row, outcome, settings);
+        if (OutputBytes(rows, row, outcome.Result, settings) < kLargeRowBytes) {
+            WriteTableRow([&table](std::string_view piece) { table.append(piece); }, rows, row, outcome.Result,
+                          outcome.Ok(), settings);
+        } else {
+            // Kept as it is for the writer, with the result taken from the
+            // generator, which would reuse its place for the next batch.
+            encodeGathered();
+            TLargeRow& large = batch.LargeRows.emplace_back();
+            large.TableEnd = batch.Table.size();
+            large.Row = row;
+            large.Ok = outcome.Ok();
+            if (outcome.Ok()) large.Result = std::move(result->Text);
+            outcome.Result = large.Result;
+        }
         const bool named = labelled || !outcome.Ok() || !rowFound.empty();
         const std::string label = named ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
@@ -192,7 +226,20 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
             AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown}, settings.MaxBytes);
         }
     }
-    if (encoded) AppendEncoded(batch.Table, batch.Utf8Table, settings.Encoding);
+    encodeGathered();
+}
+
+void WriteBatchTable(const TTableBatch& batch, const TTableSettings& settings,
+                     const std::function<void(std::string_view)>& write) {
+    const std::string_view table = batch.Table;
+    const auto writeEncoded = [&](std::string_view utf8) { WriteEncoded(write, utf8, settings.Encoding); };
+    std::size_t from = 0;
+    for (const TLargeRow& large : batch.LargeRows) {
+        write(table.substr(from, large.TableEnd - from));
+        WriteTableRow(writeEncoded, batch.Rows, large.Row, large.Result, large.Ok, settings);
+        from = large.TableEnd;
+    }
+    write(table.substr(from));
 }
 
 }  // namespace cli

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/decoding/input_decoding.h"
@@ -32,9 +34,23 @@ struct TTableSettings {
     bool Check = true;
 };
 
+// A row too big to be copied into the batch's table text (its cells and
+// result together past kLargeRowBytes): the writer writes it from the row
+// block and its result, in its place after the first `TableEnd` bytes of the
+// table text. So a cell of any size is held only in the block, and its
+// result only once.
+inline constexpr std::size_t kLargeRowBytes = 64 * 1024;
+struct TLargeRow {
+    std::size_t TableEnd = 0;
+    std::size_t Row = 0;
+    std::string Result;
+    bool Ok = false;
+};
+
 struct TTableBatch {
     TRowBlock Rows;
-    std::string Table;  // in the output's encoding
+    std::string Table;  // the output rows but the large ones, in the output's encoding
+    std::vector<TLargeRow> LargeRows;
     std::string Preview;
     std::string Messages;  // whole lines, each starting with the program's name
     TResultStats Stats;    // failed rows and the check's problems counted even without --stats
@@ -57,5 +73,9 @@ struct TTableBatch {
 std::string TableHeader(const TTableSettings& settings);
 
 void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings);
+
+// The batch's output rows, in order, in pieces.
+void WriteBatchTable(const TTableBatch& batch, const TTableSettings& settings,
+                     const std::function<void(std::string_view)>& write);
 
 }  // namespace cli

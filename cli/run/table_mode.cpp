@@ -6,6 +6,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform/file_io.h"
+#include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/progress.h"
@@ -24,6 +25,10 @@ namespace {
 // processor's cache; all batches in flight take a few MiB.
 constexpr std::size_t kBatchBytes = 128 * 1024;
 constexpr std::size_t kBatchRows = 2048;
+// Rows far bigger than a batch go through one at a time: while batches in
+// flight hold this much text, the next is not read, so that a huge cell is
+// held with its result and not beside the next huge cell as well.
+constexpr std::size_t kBytesInFlight = 32 << 20;
 
 // A table that came from a spreadsheet goes back to it: one saved with a
 // byte-order mark, in Windows-1251 or in UTF-16 is written in UTF-8 with a
@@ -49,17 +54,29 @@ std::vector<descr::TDescrProblem> UnusedVariables(const std::vector<descr::TRowG
     return generators.front().UnusedVariables(found);
 }
 
+// The table being read. It is closed before the outputs take their places,
+// so that -o may replace the table itself, on Windows too.
+struct TTableInput {
+    explicit TTableInput(const TCliArgs& args)
+        : Bytes(OpenInput(*args.TableFile)),
+          Text(*Bytes, args.Encoding, DisplayName(*args.TableFile)),
+          Reader(Text, args.Separator) {}
+
+    std::unique_ptr<TByteSource> Bytes;
+    TTextDecoder Text;
+    TTableReader Reader;
+};
+
 }  // namespace
 
 int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     HintAtTypedInput(*args.TableFile, "таблица");
-    const auto input = OpenInput(*args.TableFile);
-    TTextDecoder text(*input, args.Encoding, DisplayName(*args.TableFile));
-    TTableReader reader(text, args.Separator);
+    auto input = std::make_unique<TTableInput>(args);
+    TTableReader& reader = input->Reader;
     const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
-                                  &text,
-                                  TableOutputEncoding(args, text),
+                                  &input->Text,
+                                  TableOutputEncoding(args, input->Text),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
                                   args.MaxBytes,
@@ -84,9 +101,11 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
 
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
+    stages.Bytes = [](const TTableBatch& batch) { return batch.Rows.ByteSize(); };
     stages.Work = [&](TTableBatch& batch, unsigned worker) { ProcessBatch(batch, generators[worker], settings); };
     stages.Write = [&](TTableBatch& batch) {
-        output->Write(batch.Table);
+        WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
+        batch.LargeRows.clear();
         if (preview) preview->Write(batch.Preview);
         progress.Message(batch.Messages);
         stats.Merge(batch.Stats);
@@ -95,12 +114,13 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         if (!batch.Fatal.empty()) throw TInputError(batch.Fatal);
     };
     try {
-        RunOrderedPipeline(stages, workers, 2 * static_cast<std::size_t>(workers) + 2);
+        RunOrderedPipeline(stages, workers, {2 * static_cast<std::size_t>(workers) + 2, kBytesInFlight});
     } catch (...) {
         progress.Finish();
         throw;
     }
     progress.Finish();
+    input.reset();  // settings.Text with it: no batch is left to check
 
     const std::vector<descr::TDescrProblem> unused =
         args.Check ? UnusedVariables(generators) : std::vector<descr::TDescrProblem>{};

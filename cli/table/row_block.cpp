@@ -5,7 +5,17 @@
 
 namespace cli {
 
+namespace {
+
+// A block keeps its buffer from batch to batch, but not one that a huge row
+// made huge.
+constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
+
+}  // namespace
+
 void TRowBlock::Clear(std::uint64_t firstRowNumber) {
+    if (bytes_.capacity() > kKeptBytes) std::string().swap(bytes_);
+    if (cellEnds_.capacity() > kKeptBytes / sizeof(std::size_t)) std::vector<std::size_t>().swap(cellEnds_);
     bytes_.clear();
     cellEnds_.clear();
     rowEnds_.clear();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "cli/cli_errors.h"
+#include "cli/decoding/text_place.h"
+#include "cli/report/visible_text.h"
 #include "cli/table/csv_dialect.h"
 
 namespace cli {
@@ -60,11 +62,6 @@ std::size_t FindColumn(const std::vector<std::string>& header, std::string_view 
     return static_cast<std::size_t>(found - header.begin());
 }
 
-// Keys, line breaks and all, go on one line of a message.
-void AppendOnOneLine(std::string& out, std::string_view text) {
-    for (const char c : text) out.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
-}
-
 }  // namespace
 
 TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_view textColumn,
@@ -102,17 +99,21 @@ std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entr
     return variables;
 }
 
-std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names) {
-    std::string place = "строка " + std::to_string(row) + ", столбец " + std::to_string(column);
-    if (column >= 1 && column <= names.size()) place += " «" + names[column - 1] + "»";
-    return place;
+std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names,
+                      std::optional<std::size_t> character) {
+    TMessagePlace place;
+    place.Line(row).Column(column, column >= 1 && column <= names.size()
+                                       ? std::optional<std::string_view>(names[column - 1])
+                                       : std::nullopt);
+    if (character) place.Character(*character);
+    return place.Words();
 }
 
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
     std::string label = "строка " + std::to_string(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {
         label += " «";
-        AppendOnOneLine(label, block.Cell(row, key));
+        AppendVisibleText(label, block.Cell(row, key));  // on one line of a message, line breaks and all
         label += "»";
     }
     return label;

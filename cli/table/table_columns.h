@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,9 +39,11 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
 std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns,
                                                 std::span<const descr::TEntryOrigin> origins = {});
 
-// "строка 7, столбец 3 «hp»": a cell's place for messages; `column` counts
-// from 1, and the name is given when the header has one for it.
-std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names);
+// "строка 7, столбец 3 «hp»" (", символ 5" with a character): a cell's place
+// for messages; `column` counts from 1, and the name is given when the header
+// has one for it.
+std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names,
+                      std::optional<std::size_t> character = std::nullopt);
 
 // The row as messages and the preview name it: "строка 7 «fireball»", the
 // row counted as a spreadsheet counts it, then the cells of the key columns.

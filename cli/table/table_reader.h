@@ -1,11 +1,13 @@
 // Reading a table as spreadsheets write it (csv_dialect.h): rows end in CR LF,
 // LF or CR; the separator is found from the header row unless given. The
-// table streams through in pieces of any size.
+// table streams through: the text is read in pieces and each piece's cells go
+// straight into the row block, so that a cell of any size is held once.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +16,21 @@
 #include "cli/decoding/input_decoding.h"
 #include "cli/table/csv_dialect.h"
 #include "cli/table/row_block.h"
+#include "descr/descr_result.h"
 
 namespace cli {
 
 class TTableReader {
 public:
-    // Reads the header row. Throws TInputError for an empty table or a header
-    // whose separator cannot be told.
-    TTableReader(TTextDecoder& text, std::optional<char> separator);
+    // A quoted cell may hold this much; past it, the opening quote is taken
+    // for one never closed, so that a stray quote is reported after a bounded
+    // read instead of the rest of the file being taken into one cell. Far
+    // above the growth limit of a result; an unquoted cell has no bound.
+    static constexpr std::size_t kQuotedCellLimit = 4 * descr::kMaxDescrSize;
+
+    // Reads the header row. Throws TInputError for an empty table, a header
+    // whose separator cannot be told, or a header that cannot be read.
+    TTableReader(TTextDecoder& text, std::optional<char> separator, std::size_t quotedCellLimit = kQuotedCellLimit);
 
     const std::vector<std::string>& Header() const { return header_; }
     // The separator for the output: the one found or given; a semicolon for
@@ -32,23 +41,31 @@ public:
 
     // Fills `block` with the next rows until it holds `maxBytes` of cell text
     // or `maxRows` rows, or the table ends. False when there was no row left.
-    // Throws TInputError, naming the row and column, for a quote that is never
-    // closed or text after a closing quote. Whether the rows' text is well
-    // formed is left to the caller (the header's is checked here).
+    // A table that cannot be read further (a quote never closed, text after a
+    // closing quote, a file that fails) hands out the rows before the faulty
+    // one first; the next call throws TInputError naming the row and column.
+    // Whether the rows' text is well formed is left to the caller (the
+    // header's is checked here).
     bool ReadRows(TRowBlock& block, std::size_t maxBytes, std::size_t maxRows);
 
 private:
     enum class TRecord { Complete, NeedMore, End };
+    // Where the row being read stands when the text read so far ends.
+    enum class TCell { Start, Plain, Quoted, QuoteInQuoted };
 
     void Refill();
     void FindSeparator();
+    void ReadHeader();
+    bool StartRow(TRowBlock& block);
     TRecord ParseRecord(TRowBlock& block);
-    bool ParseQuotedCell(TRowBlock& block, std::size_t& p);
     void EndCell(TRowBlock& block);
+    void CheckQuotedSize(const TRowBlock& block) const;
+    void CheckHeaderSize(const TRowBlock& block) const;
     [[noreturn]] void FailAt(std::size_t column, const std::string& problem) const;
 
     TTextDecoder& text_;
-    std::string buffer_;
+    std::size_t quotedCellLimit_;
+    std::string buffer_;  // text read and not yet parsed, from pos_ on
     std::size_t pos_ = 0;
     bool ended_ = false;
     int separator_ = -1;  // -1: the table has one column and nothing splits a row
@@ -56,6 +73,14 @@ private:
     std::vector<std::string> header_;
     std::string_view lineEnd_ = "\r\n";  // one of the three literals
     std::uint64_t row_ = 1;              // the row being read, counted from the header as row 1
+
+    // The row being read, across pieces of text.
+    bool rowOpen_ = false;
+    TRowBlock::TMark rowMark_;
+    TCell cell_ = TCell::Start;
+    std::size_t quotedColumn_ = 0;  // where the quoted cell being read opened
+    bool lastEndedInCr_ = false;    // a line feed that comes next belongs to that row's end
+    std::exception_ptr fault_;      // thrown by the next ReadRows
 };
 
 }  // namespace cli

@@ -45,21 +45,4 @@ bool TTableWriter::NeedsQuotes(std::string_view cell) const {
     return false;
 }
 
-void TTableWriter::AppendCell(std::string& out, std::string_view cell, bool first) const {
-    if (!first) out.push_back(separator_);
-    if (!NeedsQuotes(cell)) {
-        out.append(cell);
-        return;
-    }
-    out.push_back(kCsvQuote);
-    for (std::size_t at = 0;;) {
-        const std::size_t quote = cell.find(kCsvQuote, at);
-        out.append(cell.substr(at, quote == std::string_view::npos ? std::string_view::npos : quote + 1 - at));
-        if (quote == std::string_view::npos) break;
-        out.push_back(kCsvQuote);
-        at = quote + 1;
-    }
-    out.push_back(kCsvQuote);
-}
-
 }  // namespace cli

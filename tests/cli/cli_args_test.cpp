@@ -105,6 +105,12 @@ TEST(ParseCliArgs, RefusesWithTheReason) {
         {{"--max-bytes", "-1"}, "--max-bytes ждёт целое число байт"},
         {{"--stats=yes"}, "--stats не принимает значения"},
         {{"--strict", "--no-check"}, "--strict и --no-check вместе не задаются"},
+        // An empty file name is a slip of the command line, not a file.
+        {{"-o", "", "d.txt"}, "--output ждёт имя файла, а не пустую строку."},
+        {{"--html=", "d.txt"}, "--html ждёт имя файла, а не пустую строку."},
+        {{"--table", ""}, "--table ждёт имя файла, а не пустую строку."},
+        {{"--vars", "", "d.txt"}, "--vars ждёт имя файла, а не пустую строку."},
+        {{""}, "вместо имени файла описания — пустая строка."},
     };
     for (const auto& c : cases) {
         try {

@@ -10,10 +10,11 @@ usage: cli_run_test.py LORVANE_CLI [EMULATOR]
 
 import os
 import pty
-import shutil
 import subprocess
 import sys
 import tempfile
+
+from cli_program import program_from_arguments
 
 USAGE_LINE = "Использование: lorvane-cli [параметры] [ФАЙЛ]"
 NOT_UTF8 = "текст не в кодировке UTF-8. Если файл сохранён в Windows-1251, укажите --encoding cp1251."
@@ -75,6 +76,12 @@ CASES = [
     ("table without its text column", ["--table", "t.csv"], {"t.csv": "id;описание\n1;x\n"}, b"", 1, "",
      ["lorvane-cli: В таблице нет столбца «text» с описаниями (другой укажите через --text-column). "
       "Столбцы таблицы: «id», «описание»."]),
+    ("broken header: one shape for the place", ["--table", "t.csv"], {"t.csv": b"id;te\xffxt\n"}, b"", 1, "",
+     ["lorvane-cli: строка 1, столбец 2, символ 3: " + NOT_UTF8]),
+    ("broken cell: one shape for the place", ["--table", "t.csv"], {"t.csv": b"id;text\n1;\xcf\n"}, b"", 1,
+     "id;text;result;bytes\n", ["lorvane-cli: строка 2, столбец 2 «text», символ 1: " + NOT_UTF8]),
+    ("an empty output name", ["-o", "", "d.txt"], {"d.txt": "x"}, b"", 2, "",
+     ["lorvane-cli: --output ждёт имя файла, а не пустую строку.", USAGE_LINE]),
     ("table from standard input", ["--table", "-", "--text-column", "описание"], {},
      "описание\tзначение\nзначение\tдесять\n".encode(), 0,
      "описание\tзначение\tresult\tbytes\nзначение\tдесять\tдесять\t12\n", []),
@@ -136,7 +143,7 @@ BROKEN_TAG = ("символ 1: за «|c» нет восьми шестнадц�
 LEFT = ("символ 4: в результате осталось имя «$время», потому что в этой строке пуста его ячейка (столбец 4): "
         "«КД $время». Заполните ячейку или уберите «$время» из описания строки.")
 PROBLEM_TABLE = "id;text;$урон;$время;$мана\nfb1;|cff00Огонь;1;2;\nfb2;КД $время;3;;\nfb3;$урон;4;;\n"
-OVER_LIMIT = "lorvane-cli: результат 13 байт, больше предела 5 (--max-bytes)\n"
+OVER_LIMIT = "lorvane-cli: результат 13 байт, больше предела 5 (--max-bytes).\n"
 
 # The check's problems on standard error, in full: name, arguments, files,
 # standard input, expected status, exact standard output, exact standard error.
@@ -203,6 +210,10 @@ def check_case(program, case):
         for piece in stderr if isinstance(stderr, list) else []:
             if piece not in err:
                 problems.append(f"standard error lacks {piece!r}")
+        # Every message is a sentence: a full stop, or the window's own "!".
+        for line in err.splitlines():
+            if line.startswith("lorvane-cli: ") and not line.endswith((".", "!")):
+                problems.append(f"a message without its full stop: {line!r}")
         if problems:
             problems.append(f"standard error was {err!r}")
     return [f"{name}: {p}" for p in problems]
@@ -334,18 +345,7 @@ def check_console_output(program):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        raise SystemExit(__doc__)
-    program = [os.path.abspath(sys.argv[1])]
-    if len(sys.argv) == 3:
-        program = [shutil.which(sys.argv[2]) or sys.argv[2]] + program
-        if not os.environ.get("WINEPREFIX"):
-            raise SystemExit("WINEPREFIX is not set: the test runs in the project's own Wine prefix")
-        # One Wine server for all the runs instead of one started for each
-        # (it ends a few seconds after the last). Its services start with the
-        # first run, which must not hand them the pipes the cases read to the end.
-        subprocess.run(["wineserver", "-p5"], check=False)
-        subprocess.run(program + ["--version"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    program, _ = program_from_arguments(__doc__)
     problems = []
     for case in CASES:
         problems += check_case(program, case)

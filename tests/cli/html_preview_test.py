@@ -3,9 +3,11 @@
 and coloured text goes through lorvane-cli --html, and the test checks what the
 browser built from the page (no element, attribute or script came from the
 user's text; the colour tags, in capitals too, became coloured spans, each
-ending where the game ends it; the check's problem is shown) and what it drew
-(the dark panels, the coloured text, the over-limit mark, the problem mark).
-It then saves a screenshot of the preview of the README's example table.
+ending where the game ends it; the check's problem is shown; control
+characters in keys and values show as their symbols, and only "|n" breaks a
+line) and what it drew (the dark panels, the coloured text, the over-limit
+mark, the problem mark). It then saves a screenshot of the preview of the
+README's example table.
 
 usage: html_preview_test.py LORVANE_CLI EXAMPLE_TABLE SCREENS_DIR
 """
@@ -36,13 +38,20 @@ BIG_GREEN = "|cff00ff00" + "█" * 30 + "|r"
 BIG_BLUE_CAPITALS = "|Cff3399ff" + "█" * 30 + "|R после"
 GREY_DIGIT = "|cFF8080801|R пункт"
 BROKEN_TAG = "|cff00Огонь"
+# Real line breaks, CR, tab and a bell in a key and in a value: shown as the
+# symbols U+240A, U+240D, U+2409, U+2407; only "|n" breaks the line.
+CONTROL_KEY = "ctl\tkey\r\nz"
+CONTROL_ROW = [CONTROL_KEY, "A$vB|nC", "1\n2\r3\t4\x07"]
+CONTROL_LABEL = "строка 7 «ctl\u2409key\u240d\u240az»"
+CONTROL_TOOLTIP = "A1\u240a2\u240d3\u24094\u2407BC"
 TABLE = [
-    ["id", "text"],
+    ["id", "text", "$v"],
     ["<b>key</b>", HOSTILE],
     ["colours", BIG_RED + "\n" + BIG_GREEN + "|cffff0000|r"],
     ["capitals", BIG_BLUE_CAPITALS + "\n" + GREY_DIGIT],
     ["broken", BROKEN_TAG],
     ["long", "x" * 120],
+    CONTROL_ROW,
 ]
 MAX_BYTES = 100
 
@@ -72,8 +81,11 @@ class TDomSummary(html.parser.HTMLParser):
         self.title = ""
         self.spans = []  # (colour, text)
         self.text = []
+        self.items = []  # [label, tooltip text, line breaks in the tooltip]
         self._in_title = False
         self._colour = None
+        self._in_label = False
+        self._tooltip_depth = 0
 
     def handle_starttag(self, tag, attrs):
         self.tags.add(tag)
@@ -83,13 +95,30 @@ class TDomSummary(html.parser.HTMLParser):
         if tag == "span" and style.startswith("color:#"):
             self._colour = style[len("color:"):]
             self.spans.append((self._colour, ""))
+        classes = (dict(attrs).get("class") or "").split()
+        if tag == "section":
+            self.items.append(["", "", 0])
+        self._in_label = tag == "span" and "label" in classes
+        if self._tooltip_depth and tag == "div":
+            self._tooltip_depth += 1
+        elif tag == "div" and "tooltip" in classes:
+            self._tooltip_depth = 1
+        if tag == "br" and self._tooltip_depth:
+            self.items[-1][2] += 1
 
     def handle_endtag(self, tag):
         if tag == "span":
             self._colour = None
+            self._in_label = False
+        if tag == "div" and self._tooltip_depth:
+            self._tooltip_depth -= 1
         self._in_title = False
 
     def handle_data(self, data):
+        if self._in_label:
+            self.items[-1][0] += data
+        if self._tooltip_depth:
+            self.items[-1][1] += data
         self.text.append(data)
         if self._in_title:
             self.title += data
@@ -139,6 +168,11 @@ def check_dom(dom):
     for piece in ("1 замечание", "за «|c» нет восьми шестнадцатеричных цифр цвета"):
         if piece not in text:
             problems.append(f"the problem is not shown: {piece!r}")
+    if [CONTROL_LABEL, CONTROL_TOOLTIP, 1] not in summary.items:
+        problems.append(f"control characters not shown as symbols: {[i for i in summary.items if 'ctl' in i[0]]}")
+    for label, tooltip, _ in summary.items:
+        if any(c in label + tooltip for c in "\t\r\n\x07"):
+            problems.append(f"a raw control character in {label!r}: {tooltip!r}")
     return problems
 
 

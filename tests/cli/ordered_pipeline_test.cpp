@@ -50,7 +50,7 @@ TRun RunNumbers(int count, unsigned workers, std::size_t limit, int failRead = -
         --alive;
     };
     try {
-        RunOrderedPipeline(stages, workers, limit);
+        RunOrderedPipeline(stages, workers, {limit});
     } catch (const std::exception& error) {
         run.Failure = error.what();
     }
@@ -72,6 +72,41 @@ TEST(OrderedPipeline, WritesInReadingOrderWithBoundedBatches) {
         EXPECT_LE(run.MaxAlive, 4);
     }
     EXPECT_TRUE(RunNumbers(0, 2, 4).Written.empty());
+}
+
+// Every third batch holds 100 bytes, the others 1: with a budget of 50, no
+// batch is read while a big one is in flight, and the small ones still go
+// together.
+TEST(OrderedPipeline, NothingIsReadWhileABigBatchIsInFlight) {
+    for (const unsigned workers : {1u, 3u}) {
+        std::atomic<int> alive = 0;
+        std::atomic<int> bigAlive = 0;
+        std::atomic<bool> readBesideBig = false;
+        int maxAlive = 0;
+        int next = 0;
+        std::vector<int> written;
+        TPipelineStages<TNumber> stages;
+        stages.Read = [&](TNumber& batch) {
+            if (bigAlive > 0) readBesideBig = true;
+            if (next == 60) return false;
+            batch.Value = next++;
+            maxAlive = std::max(maxAlive, ++alive);
+            if (batch.Value % 3 == 0) ++bigAlive;
+            return true;
+        };
+        stages.Work = [&](TNumber& batch, unsigned) { batch.Doubled = 2 * batch.Value; };
+        stages.Bytes = [](const TNumber& batch) { return std::size_t{batch.Value % 3 == 0 ? 100u : 1u}; };
+        stages.Write = [&](TNumber& batch) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            written.push_back(batch.Doubled);
+            if (batch.Value % 3 == 0) --bigAlive;
+            --alive;
+        };
+        RunOrderedPipeline(stages, workers, {4, 50});
+        EXPECT_EQ(written, Doubles(60));
+        EXPECT_FALSE(readBesideBig);
+        EXPECT_GT(maxAlive, 1);
+    }
 }
 
 TEST(OrderedPipeline, AFailedReadStillWritesWhatCameBefore) {

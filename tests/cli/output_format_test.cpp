@@ -70,7 +70,14 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"<img src=x onerror='a()'>&amp;", "&lt;img src=x onerror=&#39;a()&#39;&gt;&amp;amp;"},
         {"|cff\"><b>ab", "|cff&quot;&gt;&lt;b&gt;ab"},
-        {"tab\tbell\x07", "tab\tbell\xE2\x90\x87"},  // a control character shows as its symbol
+        // Control characters show as their symbols; only "|n" breaks the line.
+        {"tab\tbell\x07",
+         "tab\xE2\x90\x89"
+         "bell\xE2\x90\x87"},
+        {"a\nb\r\nc|nd\x7F",
+         "a\xE2\x90\x8A"
+         "b\xE2\x90\x8D\xE2\x90\x8A"
+         "c<br>d\xE2\x90\xA1"},
     };
     for (const auto& c : cases) {
         std::string html;

@@ -1,6 +1,7 @@
 // The table reader on what spreadsheets write, whole and one byte at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,11 @@ struct TRead {
 };
 
 TRead ReadTable(const std::string& bytes, std::optional<char> separator, std::size_t piece,
-                TDeclaredEncoding encoding = TDeclaredEncoding::Utf8) {
+                TDeclaredEncoding encoding = TDeclaredEncoding::Utf8,
+                std::size_t quotedCellLimit = TTableReader::kQuotedCellLimit) {
     TMemorySource source(bytes, piece);
     TTextDecoder text(source, encoding, "t.csv");
-    TTableReader reader(text, separator);
+    TTableReader reader(text, separator, quotedCellLimit);
     TRead read{{reader.Header()}, reader.Separator(), std::string(reader.LineEnd()), {}};
     TRowBlock block;
     while (reader.ReadRows(block, 64, 2)) {  // tiny batches: rows across many blocks
@@ -83,6 +85,18 @@ TEST(TableReader, WhatSpreadsheetsWrite) {
          ';',
          "\n"},
         {"given separator", "a,b;c\n1,2;3\n", ';', {{"a,b", "c"}, {"1,2", "3"}}, ';', "\n"},
+        {"a quote inside a header cell opens no quoted cell",
+         "a,5\" x;y;z\n1;2;3\n",
+         {},
+         {{"a,5\" x", "y", "z"}, {"1", "2", "3"}},
+         ';',
+         "\n"},
+        {"a quoted header cell over two lines",
+         "\"a\nb\";c;d\r\n1;2;3\r\n",
+         {},
+         {{"a\nb", "c", "d"}, {"1", "2", "3"}},
+         ';',
+         "\r\n"},
         {"one column: nothing splits a row", "text\nодин, два; три\n", {}, {{"text"}, {"один, два; три"}}, ';', "\n"},
         {"byte-order mark", "\xEF\xBB\xBFid;text\r\n1;2\r\n", {}, {{"id", "text"}, {"1", "2"}}, ';', "\r\n"},
     };
@@ -122,7 +136,11 @@ TEST(TableReader, RefusesWhatItCannotReadWithThePlace) {
         {"a,b;c\n", "По строке заголовка не понять, какой разделитель"},
         {"id;text\n1;\"open\n2;x\n", "строка 2, столбец 2 «text»: кавычка в начале ячейки не закрыта"},
         {"id;text\n1;\"closed\"x\n", "строка 2, столбец 2 «text»: после закрывающей кавычки"},
-        {"id;te\xFFxt\n", "строка 1, столбец 2: символ 3: текст не в кодировке UTF-8"},
+        {"id;te\xFFxt\n", "строка 1, столбец 2, символ 3: текст не в кодировке UTF-8"},
+        // The quote in "b\"c" is not at a cell's start: the header alone has one of each separator.
+        {"text,a;b\"c\n\"x;y\",1\n", "По строке заголовка не понять, какой разделитель"},
+        // A quote the header leaves open: its first line alone says ",", whatever the rows after it hold.
+        {"x,\"a;b\n1;2;3;4;5\n", "строка 1, столбец 2: кавычка в начале ячейки не закрыта до конца файла."},
     };
     for (const auto& c : cases) {
         try {
@@ -130,6 +148,97 @@ TEST(TableReader, RefusesWhatItCannotReadWithThePlace) {
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const TInputError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(TableReader, HandsOutTheRowsBeforeAFaultFirst) {
+    struct Case {
+        std::string faulty;  // row 5
+        std::size_t quotedCellLimit;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"x;\"open\n1;2\n", TTableReader::kQuotedCellLimit,
+         "строка 5, столбец 2 «text»: кавычка в начале ячейки не закрыта до конца файла."},
+        {"x;\"closed\"after\n1;2\n", TTableReader::kQuotedCellLimit,
+         "строка 5, столбец 2 «text»: после закрывающей кавычки ячейки должен идти разделитель или конец строки."},
+        {"x;\"" + std::string(17, 'a') + "\"\n", 16,
+         "строка 5, столбец 2 «text»: кавычка в начале ячейки не закрыта и в первых 16 байт после неё "
+         "(ячейка в кавычках не может быть длиннее)."},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{7}}) {
+            TMemorySource source("id;text\n1;a\n2;\"b\nc\"\n3;d\n" + c.faulty, piece);
+            TTextDecoder text(source, TDeclaredEncoding::Utf8, "t.csv");
+            TTableReader reader(text, {}, c.quotedCellLimit);
+            TRowBlock block;
+            std::vector<std::string> ids;
+            try {
+                while (reader.ReadRows(block, 1024, 2)) {
+                    for (std::size_t row = 0; row < block.RowCount(); ++row) ids.emplace_back(block.Cell(row, 0));
+                }
+                ADD_FAILURE() << "no fault: " << c.message;
+            } catch (const TInputError& error) {
+                EXPECT_EQ(error.what(), c.message) << "piece " << piece;
+            }
+            EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3"})) << c.message << ", piece " << piece;
+        }
+    }
+}
+
+// A file that fails to read after its first bytes.
+class TFailingSource : public TByteSource {
+public:
+    TFailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (at_ == bytes_.size()) throw TInputError("Не удалось прочитать «t.csv»: ошибка ввода-вывода.");
+        const std::size_t n = std::min({size, std::size_t{3}, bytes_.size() - at_});
+        bytes_.copy(buffer, n, at_);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+TEST(TableReader, AFileThatFailsHandsOutItsWholeRowsFirst) {
+    for (const std::string& read : {std::string("id;text\n1;a\n2;b\n"), std::string("id;text\n1;a\n2;b\n3;ha")}) {
+        TFailingSource source(read);
+        TTextDecoder text(source, TDeclaredEncoding::Utf8, "t.csv");
+        TTableReader reader(text, {});
+        TRowBlock block;
+        std::vector<std::string> cells;
+        try {
+            while (reader.ReadRows(block, 1024, 100)) {
+                for (std::size_t row = 0; row < block.RowCount(); ++row)
+                    for (std::size_t cell = 0; cell < block.CellCount(row); ++cell)
+                        cells.emplace_back(block.Cell(row, cell));
+            }
+            ADD_FAILURE() << "no failure";
+        } catch (const TInputError& error) {
+            EXPECT_STREQ(error.what(), "Не удалось прочитать «t.csv»: ошибка ввода-вывода.");
+        }
+        EXPECT_EQ(cells, (std::vector<std::string>{"1", "a", "2", "b"})) << read;
+    }
+}
+
+TEST(TableReader, OnlyQuotedCellsAndTheHeaderAreBounded) {
+    const std::string unquoted(40, 'a');
+    const std::string quoted(16, 'b');
+    for (const std::size_t piece : {std::string::npos, std::size_t{3}}) {
+        EXPECT_EQ(ReadTable("text\n" + unquoted + "\n", {}, piece, TDeclaredEncoding::Utf8, 16).Rows[1][0], unquoted);
+        // 16 bytes in quotes, a doubled quote counting as one.
+        EXPECT_EQ(
+            ReadTable("text\n\"" + quoted.substr(1) + "\"\"\"\n", {}, piece, TDeclaredEncoding::Utf8, 16).Rows[1][0],
+            quoted.substr(1) + "\"");
+        try {
+            ReadTable(std::string(17, 'h') + "\n1\n", {}, piece, TDeclaredEncoding::Utf8, 16);
+            ADD_FAILURE() << "a header past the bound was read";
+        } catch (const TInputError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("Строка заголовка длиннее 16 байт", 0), 0u) << error.what();
         }
     }
 }

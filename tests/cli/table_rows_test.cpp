@@ -212,3 +212,69 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     EXPECT_EQ(batch.Messages, expectedMessages);
     EXPECT_EQ(batch.Stats.Failures(), 30u);
 }
+
+// Rows too big to copy into the batch's text are written in their place from
+// the block and their result, quoted as any other row; a failing one too.
+TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
+    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
+                                  .Writer = TTableWriter(';', "\n"),
+                                  .MaxBytes = std::nullopt};
+    descr::TRowGenerator generator(
+        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
+        {}, false);
+    const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
+    const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
+    const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
+    const std::string quotedResult = "\"y \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
+    TTableBatch batch;
+    batch.Rows = Block({{"x1", "v"}, {big, "v"}, {"x2"}, {big, "", "extra"}, {"x3"}});
+    ProcessBatch(batch, generator, settings);
+    EXPECT_LT(batch.Table.size(), 100u);
+    EXPECT_EQ(batch.LargeRows.size(), 2u);
+    std::string written;
+    WriteBatchTable(batch, settings, [&written](std::string_view piece) { written.append(piece); });
+    EXPECT_EQ(written, "x1;v;y1;2\n" + quotedBig + ";v;" + quotedResult + ";" + std::to_string(bigResult.size()) +
+                           "\nx2;;y2;2\n" + quotedBig + ";;;\nx3;;y3;2\n");
+}
+
+// The same in an encoded output: small rows around a large one, which is
+// encoded on its way out, a stretch at a time, never cutting a character.
+TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
+    // ASCII and «ж» (U+0436) alone, in each of the two encodings.
+    const auto encode = [](std::string_view utf8, TOutputEncoding encoding) {
+        std::string out;
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const bool zhe = utf8.substr(i, 2) == "ж";
+            if (encoding == TOutputEncoding::Cp1251) {
+                out += zhe ? '\xE6' : utf8[i];
+            } else {
+                out += zhe ? std::string("\x36\x04", 2) : std::string{utf8[i], '\0'};
+            }
+            if (zhe) ++i;
+        }
+        return out;
+    };
+    // Odd bytes before the letters, so that 1 MiB falls inside one of them.
+    std::string big = "x";
+    for (int i = 0; i < 600 * 1024; ++i) big += "ж";
+    for (const TOutputEncoding encoding : {TOutputEncoding::Cp1251, TOutputEncoding::Utf16}) {
+        const TTableSettings settings{.Columns = LayOutColumns({"text"}, "text", {}),
+                                      .Writer = TTableWriter(';', "\n"),
+                                      .Encoding = encoding,
+                                      .MaxBytes = std::nullopt};
+        descr::TRowGenerator generator(
+            TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns),
+            settings.Columns.Text, {}, false);
+        TTableBatch batch;
+        batch.Rows = Block({{"x1"}, {big}, {"x2"}});
+        ProcessBatch(batch, generator, settings);
+        std::string written;
+        WriteBatchTable(batch, settings, [&written](std::string_view piece) { written.append(piece); });
+        std::string bigResult = big;
+        bigResult[0] = 'y';
+        EXPECT_TRUE(written ==
+                    encode("x1;y1;2\n" + big + ";" + bigResult + ";" + std::to_string(bigResult.size()) + "\nx2;y2;2\n",
+                           encoding))
+            << static_cast<int>(encoding);
+    }
+}

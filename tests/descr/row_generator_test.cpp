@@ -169,7 +169,7 @@ TEST(RowGenerator, RowValuesOverCommandLineDefaults) {
 // names and values over a small alphabet, so that names match often, across
 // what would be the rows' borders too, and values bring in more names. In
 // every other round the column "a" also has a fixed value, which its rows
-// with an empty cell take.
+// with an empty cell take. Some rows are long enough to be generated alone.
 TEST(RowGenerator, TogetherExactlyAsAlone) {
     const std::vector<std::string> letters = {"a", "b", "ab", "р", "о", "|", "n", "\r\n", "\n", " "};
     unsigned seed = 12345;
@@ -200,7 +200,11 @@ TEST(RowGenerator, TogetherExactlyAsAlone) {
         for (int batch = 0; batch < 2; ++batch) {  // the second reuses what the first left
             std::vector<std::vector<std::string>> rows;
             for (unsigned i = 0, n = 1 + next(8); i < n; ++i) {
-                rows.push_back({word(12), next(2) ? entryPart(3) : "", next(2) ? entryPart(3) : "", ""});
+                std::string text = word(12);
+                // Now and then a row whose text alone fills a group, between the others.
+                if (next(8) == 0)
+                    while (text.size() < 9000) text += word(12);
+                rows.push_back({text, next(2) ? entryPart(3) : "", next(2) ? entryPart(3) : "", ""});
             }
             const auto& results = generator.GenerateRows(TRows(rows));
             ASSERT_EQ(results.size(), rows.size());

@@ -1,0 +1,31 @@
+// The symbols for control characters.
+#include "cli/report/visible_text.h"
+
+#include "descr/shared/utf8.h"
+
+namespace cli {
+
+char32_t ControlPicture(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20) return U'\u2400' + byte;
+    return byte == 0x7F ? U'\u2421' : 0;
+}
+
+void AppendVisibleText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (const char32_t picture = ControlPicture(c)) {
+            descr::AppendUtf8(out, picture);
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+std::string VisibleControls(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    AppendVisibleText(shown, text);
+    return shown;
+}
+
+}  // namespace cli
