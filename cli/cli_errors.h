@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace cli {
 
@@ -11,23 +12,34 @@ inline constexpr int kExitInputError = 1;  // an input or output that cannot be 
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOverLimit = 3;
 
-// The command line itself is wrong: the short usage line follows the message.
-class TUsageError : public std::runtime_error {
+// A failure with its message for the user. The message may quote the user's
+// text, NUL bytes and all, so it is kept whole: what() stops at the first NUL.
+class TCliError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TCliError(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+// The command line itself is wrong: the short usage line follows the message.
+class TUsageError : public TCliError {
+public:
+    using TCliError::TCliError;
 };
 
 // An input file, an entry or the table cannot be used.
-class TInputError : public std::runtime_error {
+class TInputError : public TCliError {
 public:
-    using std::runtime_error::runtime_error;
+    using TCliError::TCliError;
 };
 
 // The output (standard output, the console or an output file) cannot be
 // written; it ends the run as an input error does.
-class TOutputError : public std::runtime_error {
+class TOutputError : public TCliError {
 public:
-    using std::runtime_error::runtime_error;
+    using TCliError::TCliError;
 };
 
 }  // namespace cli

@@ -10,16 +10,19 @@
 #include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
 #include "cli/platform/platform.h"
+#include "cli/report/wording.h"
 #include "cli/run/run_modes.h"
 
 namespace {
 
+// Each line of the message after the program's name; control characters in
+// it (from the user's text) are shown as visible symbols.
 void Complain(std::string_view message) {
     std::string lines;
     std::size_t start = 0;
     while (start <= message.size()) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
-        lines += "lorvane-cli: " + std::string(message.substr(start, end - start)) + "\n";
+        lines += "lorvane-cli: " + cli::VisibleControls(message.substr(start, end - start)) + "\n";
         start = end + 1;
     }
     cli::platform::WriteStream(cli::platform::TStream::Err, lines);
@@ -49,13 +52,11 @@ int main(int argc, char** argv) {
         platform::PrepareStandardStreams();
         status = Run(platform::Utf8Arguments(argc, argv));
     } catch (const TUsageError& error) {
-        Complain(error.what());
+        Complain(error.Message());
         platform::WriteStream(platform::TStream::Err, UsageText());
         status = kExitUsage;
-    } catch (const TInputError& error) {
-        Complain(error.what());
-    } catch (const TOutputError& error) {
-        Complain(error.what());
+    } catch (const TCliError& error) {
+        Complain(error.Message());
     } catch (const std::bad_alloc&) {
         Complain("не хватило памяти.");
     } catch (const std::exception& error) {
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     }
     try {
         platform::FlushStream(platform::TStream::Out);
+    } catch (const TCliError& error) {
+        Complain(error.Message());
+        status = kExitInputError;
     } catch (const std::exception& error) {
         Complain(error.what());
         status = kExitInputError;

@@ -11,10 +11,10 @@ namespace {
 constexpr std::string_view kThousandsSeparator = "\u00A0";
 
 // Appends "6 272 байта": the number, grouped in thousands, and the noun.
-void AppendCounted(std::string& out, std::size_t count, const TNounForms& noun) {
+void AppendCounted(std::string& out, std::uint64_t count, const TNounForms& noun) {
     char digits[20];  // enough for any 64-bit count
     int length = 0;
-    for (std::size_t rest = count; length == 0 || rest > 0; rest /= 10)
+    for (std::uint64_t rest = count; length == 0 || rest > 0; rest /= 10)
         digits[length++] = static_cast<char>('0' + rest % 10);
     for (int i = length - 1; i >= 0; --i) {
         out += digits[i];
@@ -35,12 +35,22 @@ std::string_view NounFormFor(std::uint64_t count, const TNounForms& noun) {
     return noun.Many;
 }
 
-std::string DescribeLineSize(std::string_view line) {
+std::string DescribeCount(std::uint64_t count, const TNounForms& noun) {
     std::string described;
-    AppendCounted(described, line.size(), kByteNoun);
-    described += ", ";
-    AppendCounted(described, CountCharacters(line), kCharacterNoun);
+    AppendCounted(described, count, noun);
     return described;
+}
+
+std::string DescribeSize(std::uint64_t bytes, std::uint64_t characters) {
+    std::string described;
+    AppendCounted(described, bytes, kByteNoun);
+    described += ", ";
+    AppendCounted(described, characters, kCharacterNoun);
+    return described;
+}
+
+std::string DescribeLineSize(std::string_view line) {
+    return DescribeSize(line.size(), CountCharacters(line));
 }
 
 }  // namespace descr

@@ -1,5 +1,6 @@
-// The finished line's size, as the game counts it (UTF-8 bytes) and as a
-// person counts it (characters), told in Russian for the window.
+// Sizes and counts told in Russian, one way for the window and lorvane-cli:
+// a finished line's size as the game counts it (UTF-8 bytes) and as a person
+// counts it (characters), bytes first, thousands grouped.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,15 @@ inline constexpr TNounForms kCharacterNoun = {"символ", "символа", 
 // The form Russian gives the noun after `count`: 1 байт, 2 байта, 5 байт.
 std::string_view NounFormFor(std::uint64_t count, const TNounForms& noun);
 
-// "6 272 байта, 4 735 символов": the line's UTF-8 bytes and its characters
-// (Unicode code points: an emoji is one), each number with a no-break space
-// between its thousands, each noun in the form Russian gives it after that
-// number.
+// "6 272 байта": the count with a no-break space between its thousands and
+// the noun in the form Russian gives it after that number.
+std::string DescribeCount(std::uint64_t count, const TNounForms& noun);
+
+// "6 272 байта, 4 735 символов": a size in UTF-8 bytes and characters
+// (Unicode code points: an emoji is one), each worded as DescribeCount does.
+std::string DescribeSize(std::uint64_t bytes, std::uint64_t characters);
+
+// The size of a finished line, as DescribeSize words it.
 std::string DescribeLineSize(std::string_view line);
 
 }  // namespace descr

@@ -94,6 +94,18 @@ TRowVariable ColumnVariable(std::string_view header, std::size_t column) {
     return variable;
 }
 
+void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view header, std::size_t column) {
+    TRowVariable added = ColumnVariable(header, column);
+    for (TRowVariable& variable : variables) {
+        if (variable.Value && !variable.Column && variable.Name == added.Name) {
+            variable.Column = column;
+            variable.CellPrefix = std::move(added.CellPrefix);
+            return;
+        }
+    }
+    variables.push_back(std::move(added));
+}
+
 TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,
                              bool measureSaving)
     : variables_(std::move(variables)),

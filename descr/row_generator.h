@@ -34,6 +34,16 @@ TRowVariable EntryVariable(std::string_view entry);
 // header.
 TRowVariable ColumnVariable(std::string_view header, std::size_t column);
 
+// Adds the variable of the column `column`, whose header is `header`, to the
+// rows' variables, columns being added from left to right after the fixed
+// entries. A column named like a fixed entry (by the name ColumnVariable
+// takes from the header) takes that entry's place in the order: a row whose
+// cell is not empty gives its own value, and a row whose cell is empty keeps
+// the entry's. Of several entries with the name, the first that no column
+// has taken yet is the one; a column named like no entry left is a variable
+// of its own, applied after those before it.
+void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view header, std::size_t column);
+
 // The rows to generate, as the generator reads them.
 class TRowCells {
 public:

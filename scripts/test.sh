@@ -36,9 +36,11 @@ for prefix in "${prefixes[@]}"; do
     WINEPREFIX="$prefix" wineserver -p 2>/dev/null || true  # fails if one runs already
     WINEPREFIX="$prefix" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 done
-(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure -E '^e2e_test$') || status=1
-# The end-to-end test starts a Wine desktop of its own, in a prefix where no
-# other session runs.
+(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure -LE 'own_desktop|release') || status=1
+# The end-to-end test and the guide's screenshots start a Wine desktop of
+# their own, in a prefix where no other session runs. Then the release zip is
+# made from the programs tested here, and checked.
 stop_wine
-(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure -R '^e2e_test$') || status=1
+say "Windows tests on a desktop of their own, and the release zip"
+(cd "$LORVANE_BUILD/windows" && ctest --output-on-failure -L 'own_desktop|release') || status=1
 exit $status

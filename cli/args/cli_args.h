@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/decoding/input_decoding.h"
+#include "cli/decoding/output_encoding.h"
 #include "descr/description_generator.h"
 
 namespace cli {
@@ -31,6 +32,7 @@ struct TCliArgs {
     std::vector<std::string> KeyColumns;
     std::optional<char> Separator;
     TDeclaredEncoding Encoding = TDeclaredEncoding::Utf8;
+    std::optional<TOutputEncoding> OutputEncoding;  // nothing: chosen by the input
     std::optional<std::string> OutputFile;
     std::optional<std::string> HtmlFile;
     bool Stats = false;

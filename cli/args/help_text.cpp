@@ -24,7 +24,9 @@ struct TSection {
 constexpr TSection kSections[] = {
     {THelpSection::Variables, "Переменные:",
      "  Переменные применяются в порядке командной строки, в таблице — затем\n"
-     "  переменные строки слева направо.\n"},
+     "  переменные строки слева направо. Столбец таблицы с тем же именем, что\n"
+     "  у переменной из -v или --vars, задаёт её значение для своих строк на её\n"
+     "  месте в порядке; пустая ячейка оставляет значение из командной строки.\n"},
     {THelpSection::Description, "Параметры описания:", ""},
     {THelpSection::Table, "Таблица:", ""},
     {THelpSection::InputOutput, "Ввод и вывод:", ""},
@@ -45,13 +47,18 @@ std::string TableSynopsis() {
 }
 
 // "  -v, --var ИМЯ=ЗНАЧЕНИЕ  добавить ...", the help's further lines under
-// its first.
+// its first; names too long for the column put all of the help under them.
 void AppendOption(std::string& out, const TOption& option) {
     std::string names = "  ";
     if (option.Short != 0) names += std::string("-") + option.Short + ", ";
     names += Usage(option);
     const std::size_t width = descr::CountCharacters(names);
-    out += names + std::string(width + 2 > kHelpColumn ? 2 : kHelpColumn - width, ' ');
+    out += names;
+    if (width + 2 > kHelpColumn) {
+        out += "\n" + std::string(kHelpColumn, ' ');
+    } else {
+        out.append(kHelpColumn - width, ' ');
+    }
     for (std::size_t start = 0;;) {
         const std::size_t end = option.Help.find('\n', start);
         out.append(option.Help.substr(start, end - start)).push_back('\n');
@@ -72,7 +79,8 @@ std::string MakeHelpText() {
         "    Читает таблицу (CSV из электронной таблицы) и делает строку для каждой\n"
         "    её строки. Первая строка таблицы — названия столбцов. Столбец «text»\n"
         "    содержит описание, остальные столбцы — переменные строки (название\n"
-        "    столбца — имя, ячейка — значение; пустая ячейка — нет переменной).\n"
+        "    столбца — имя, ячейка — значение; пустая ячейка — нет переменной,\n"
+        "    а у переменной из -v или --vars — её значение из командной строки).\n"
         "    На выходе та же таблица и два новых столбца: result и bytes.\n\n";
     for (const TSection& section : kSections) {
         help += std::string(section.Title) + "\n";

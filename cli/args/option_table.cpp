@@ -16,26 +16,51 @@ std::string Quoted(std::string_view text) {
     return "«" + std::string(text) + "»";
 }
 
-// The names --encoding takes; the first for each encoding is the one shown.
+// The names --encoding and --output-encoding take; the ones shown in --help
+// and messages come first for each encoding. Case does not matter.
+template <class TEncoding>
 struct TEncodingName {
     std::string_view Name;
-    TDeclaredEncoding Encoding;
+    TEncoding Encoding;
     bool Shown;
 };
-constexpr TEncodingName kEncodingNames[] = {
-    {"utf8", TDeclaredEncoding::Utf8, true},
-    {"utf-8", TDeclaredEncoding::Utf8, false},
-    {"UTF-8", TDeclaredEncoding::Utf8, false},
-    {"cp1251", TDeclaredEncoding::Cp1251, true},
-    {"windows-1251", TDeclaredEncoding::Cp1251, false},
-    {"CP1251", TDeclaredEncoding::Cp1251, false},
+constexpr TEncodingName<TDeclaredEncoding> kEncodingNames[] = {
+    {"utf-8", TDeclaredEncoding::Utf8, true},       {"utf8", TDeclaredEncoding::Utf8, false},
+    {"cp1251", TDeclaredEncoding::Cp1251, true},    {"windows-1251", TDeclaredEncoding::Cp1251, false},
+    {"utf-16le", TDeclaredEncoding::Utf16Le, true}, {"utf16le", TDeclaredEncoding::Utf16Le, false},
+    {"utf-16be", TDeclaredEncoding::Utf16Be, true}, {"utf16be", TDeclaredEncoding::Utf16Be, false},
+};
+constexpr TEncodingName<TOutputEncoding> kOutputEncodingNames[] = {
+    {"utf-8", TOutputEncoding::Utf8, true},        {"utf8", TOutputEncoding::Utf8, false},
+    {"utf-8-bom", TOutputEncoding::Utf8Bom, true}, {"utf8-bom", TOutputEncoding::Utf8Bom, false},
+    {"cp1251", TOutputEncoding::Cp1251, true},     {"windows-1251", TOutputEncoding::Cp1251, false},
+    {"utf-16", TOutputEncoding::Utf16, true},      {"utf16", TOutputEncoding::Utf16, false},
+    {"utf-16le", TOutputEncoding::Utf16, false},
 };
 
-std::vector<std::string> ShownEncodings() {
-    std::vector<std::string> names;
-    for (const auto& name : kEncodingNames)
-        if (name.Shown) names.emplace_back(name.Name);
-    return names;
+template <class TEncoding, std::size_t N>
+std::vector<std::string> ShownEncodings(const TEncodingName<TEncoding> (&names)[N]) {
+    std::vector<std::string> shown;
+    for (const auto& name : names)
+        if (name.Shown) shown.emplace_back(name.Name);
+    return shown;
+}
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+template <class TEncoding, std::size_t N>
+TEncoding ParseEncoding(const std::string& value, const TEncodingName<TEncoding> (&names)[N]) {
+    for (const auto& name : names)
+        if (SameIgnoringAsciiCase(value, name.Name)) return name.Encoding;
+    throw TUsageError("кодировка " + Quoted(value) + " не поддерживается: укажите " +
+                      JoinChoices(ShownEncodings(names), ", ", " или ") + ".");
 }
 
 std::vector<std::string> SeparatorNames(bool quoted) {
@@ -47,13 +72,6 @@ char ParseSeparator(const std::string& value) {
     if (const auto separator = CsvSeparatorNamed(value)) return *separator;
     throw TUsageError("разделитель " + Quoted(value) + " не подходит: укажите " +
                       JoinChoices(SeparatorNames(true), ", ", " или ") + ".");
-}
-
-TDeclaredEncoding ParseEncoding(const std::string& value) {
-    for (const auto& name : kEncodingNames)
-        if (value == name.Name) return name.Encoding;
-    throw TUsageError("кодировка " + Quoted(value) + " не поддерживается: укажите " +
-                      JoinChoices(ShownEncodings(), ", ", " или ") + ".");
 }
 
 std::size_t ParseByteCount(const std::string& value) {
@@ -99,15 +117,22 @@ std::vector<TOption> MakeOptions() {
         {"--sep", 0, JoinChoices(SeparatorNames(false), "|", "|"), S::Table,
          "разделитель (по умолчанию — по строке заголовка)",
          [](T& t, U u) { SetOnce(t.Args.Separator, ParseSeparator(u.Value), u.Name); }},
-        {"--encoding", 0, JoinChoices(ShownEncodings(), "|", "|"), S::InputOutput,
-         "кодировка файлов без метки порядка байтов\n(по умолчанию UTF-8; UTF-16 с меткой узнаётся сам)",
-         [](T& t, U u) { SetOnce(t.Encoding, ParseEncoding(u.Value), u.Name); }},
+        {"--encoding", 0, JoinChoices(ShownEncodings(kEncodingNames), "|", "|"), S::InputOutput,
+         "кодировка входных файлов без метки порядка байтов\n(по умолчанию UTF-8; метка решает сама)",
+         [](T& t, U u) { SetOnce(t.Encoding, ParseEncoding(u.Value, kEncodingNames), u.Name); }},
+        {"--output-encoding", 0, JoinChoices(ShownEncodings(kOutputEncodingNames), "|", "|"), S::InputOutput,
+         "кодировка вывода; utf-16 — это UTF-16LE с меткой.\n"
+         "По умолчанию таблица из cp1251, UTF-16 или файла\n"
+         "с меткой выводится в UTF-8 с меткой, остальное —\n"
+         "в UTF-8. Терминал всегда получает текст, а --html\n"
+         "всегда в UTF-8",
+         [](T& t, U u) { SetOnce(t.Args.OutputEncoding, ParseEncoding(u.Value, kOutputEncodingNames), u.Name); }},
         {"--output", 'o', "ФАЙЛ", S::InputOutput,
          "записать результат в файл (заменяется только\nпосле успешной записи)",
          [](T& t, U u) { SetOnce(t.Args.OutputFile, std::move(u.Value), u.Name); }},
         {"--html", 0, "ФАЙЛ", S::InputOutput, "записать страницу предпросмотра",
          [](T& t, U u) { SetOnce(t.Args.HtmlFile, std::move(u.Value), u.Name); }},
-        {"--stats", 0, "", S::InputOutput, "вывести символы и байты результата", [](T& t, U) { t.Args.Stats = true; }},
+        {"--stats", 0, "", S::InputOutput, "вывести байты и символы результата", [](T& t, U) { t.Args.Stats = true; }},
         {"--max-bytes", 0, "N", S::InputOutput, "перечислить результаты длиннее N байт UTF-8",
          [](T& t, U u) { SetOnce(t.Args.MaxBytes, ParseByteCount(u.Value), u.Name); }},
         {"--help", 'h', "", S::InputOutput, "эта справка", [](T& t, U) { t.Args.Help = true; }},

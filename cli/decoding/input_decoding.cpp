@@ -1,45 +1,52 @@
-// Byte-order marks, UTF-16 and Windows-1251 to UTF-8.
+// Byte-order marks, UTF-16 and Windows-1251 to UTF-8, and the two mistaken
+// encodings told apart early: UTF-16 without a mark, and UTF-8 declared as
+// Windows-1251.
 #include "cli/decoding/input_decoding.h"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 
 #include "cli/cli_errors.h"
+#include "cli/decoding/cp1251.h"
 #include "cli/decoding/text_place.h"
+#include "cli/platform/utf16.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
 
 namespace {
 
+// Each read asks for this much. The buffer is allocated without being
+// filled, so a short file touches only the memory its bytes take.
 constexpr std::size_t kPieceSize = 1 << 20;
-
-// Windows-1251 bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F in order.
-// 0x98 has no letter and maps to U+0098, as Windows maps it.
-constexpr std::array<char16_t, 64> kCp1251High = {
-    u'\u0402', u'\u0403', u'\u201A', u'\u0453', u'\u201E', u'\u2026', u'\u2020', u'\u2021', u'\u20AC', u'\u2030',
-    u'\u0409', u'\u2039', u'\u040A', u'\u040C', u'\u040B', u'\u040F', u'\u0452', u'\u2018', u'\u2019', u'\u201C',
-    u'\u201D', u'\u2022', u'\u2013', u'\u2014', u'\u0098', u'\u2122', u'\u0459', u'\u203A', u'\u045A', u'\u045C',
-    u'\u045B', u'\u045F', u'\u00A0', u'\u040E', u'\u045E', u'\u0408', u'\u00A4', u'\u0490', u'\u00A6', u'\u00A7',
-    u'\u0401', u'\u00A9', u'\u0404', u'\u00AB', u'\u00AC', u'\u00AD', u'\u00AE', u'\u0407', u'\u00B0', u'\u00B1',
-    u'\u0406', u'\u0456', u'\u0491', u'\u00B5', u'\u00B6', u'\u00B7', u'\u0451', u'\u2116', u'\u0454', u'\u00BB',
-    u'\u0458', u'\u0405', u'\u0455', u'\u0457',
-};
-
-char32_t Cp1251ToUnicode(unsigned char byte) {
-    if (byte < 0x80) return byte;
-    if (byte >= 0xC0) return U'\u0410' + (byte - 0xC0u);
-    return kCp1251High[byte - 0x80u];
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+std::size_t FirstNonAscii(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return i;
+    return std::string_view::npos;
+}
+
+void AppendCp1251(std::string& out, std::string_view bytes) {
+    if (FirstNonAscii(bytes) == std::string_view::npos) {
+        out.append(bytes);
+        return;
+    }
+    out.reserve(out.size() + 2 * bytes.size());
+    for (const char c : bytes) descr::AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+}
+
 }  // namespace
 
-TTextDecoder::TTextDecoder(TByteSource& source, TDeclaredEncoding declared) : bytes_(source) {
-    if (bytes_.DeliversUtf8()) return;
+TTextDecoder::TTextDecoder(TByteSource& source, TDeclaredEncoding declared, std::string fileName)
+    : bytes_(source), fileName_(std::move(fileName)) {
+    if (bytes_.DeliversUtf8()) {
+        firstLineOpen_ = false;
+        return;
+    }
     char head[3];
     std::size_t got = 0;
     while (got < sizeof head) {
@@ -57,39 +64,89 @@ TTextDecoder::TTextDecoder(TByteSource& source, TDeclaredEncoding declared) : by
         bigEndian_ = prefix_[0] == '\xFE';
         raw_ = prefix_.substr(2);
         prefix_.clear();
+    } else if (declared == TDeclaredEncoding::Utf16Le || declared == TDeclaredEncoding::Utf16Be) {
+        source_ = TTextSource::Utf16;
+        bigEndian_ = declared == TDeclaredEncoding::Utf16Be;
+        raw_ = std::move(prefix_);
+        prefix_.clear();
     } else if (declared == TDeclaredEncoding::Cp1251) {
         source_ = TTextSource::Cp1251;
     }
+    firstLineOpen_ = source_ != TTextSource::Utf16;
 }
 
 std::size_t TTextDecoder::ReadRaw(char* buffer, std::size_t size) {
-    if (!prefix_.empty()) {
-        const std::size_t n = prefix_.size() < size ? prefix_.size() : size;
-        std::memcpy(buffer, prefix_.data(), n);
-        prefix_.erase(0, n);
-        return n;
-    }
-    return bytes_.Read(buffer, size);
+    const std::size_t fromPrefix = std::min(prefix_.size(), size);
+    std::memcpy(buffer, prefix_.data(), fromPrefix);
+    prefix_.erase(0, fromPrefix);
+    return fromPrefix + (fromPrefix < size ? bytes_.Read(buffer + fromPrefix, size - fromPrefix) : 0);
 }
 
 bool TTextDecoder::ReadMore(std::string& out) {
     if (ended_) return false;
+    if (!piece_) piece_ = std::make_unique_for_overwrite<char[]>(kPieceSize);
+    const std::size_t n = ReadRaw(piece_.get(), kPieceSize);
+    ended_ = n == 0;
+    const std::string_view bytes(piece_.get(), n);
+    if (firstLineOpen_) CheckFirstLine(bytes);
     const std::size_t start = out.size();
-    if (source_ == TTextSource::Utf16) {
-        const std::size_t had = raw_.size();
-        raw_.resize(had + kPieceSize);
-        const std::size_t n = ReadRaw(raw_.data() + had, kPieceSize);
-        raw_.resize(had + n);
-        ended_ = n == 0;
-        DecodeUtf16(out, ended_);
-    } else {
-        out.resize(start + kPieceSize);
-        const std::size_t n = ReadRaw(out.data() + start, kPieceSize);
-        out.resize(start + n);
-        ended_ = n == 0;
-        if (source_ == TTextSource::Cp1251) DecodeCp1251(out, start);
+    switch (source_) {
+        case TTextSource::Utf8:
+            out.append(bytes);
+            break;
+        case TTextSource::Cp1251:
+            if (!cp1251Judged_) JudgeDeclaredCp1251(bytes);
+            AppendCp1251(out, bytes);
+            break;
+        case TTextSource::Utf16:
+            raw_.append(bytes);
+            DecodeUtf16(out, ended_);
+            break;
     }
     return out.size() > start || !ended_;
+}
+
+// Text read as UTF-8 or Windows-1251 has no NUL bytes; a first line with them
+// is UTF-16 without a byte-order mark: "k\0e\0" (little-endian, NUL at odd
+// places) or "\0k\0e" (big-endian).
+void TTextDecoder::CheckFirstLine(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            firstLineOpen_ = false;
+            return;
+        }
+        if (bytes[i] != '\0') continue;
+        const bool littleEndian = (firstLineBytes_ + i) % 2 == 1;
+        const std::string likely = littleEndian ? "utf-16le" : "utf-16be";
+        const std::string other = littleEndian ? "utf-16be" : "utf-16le";
+        throw TInputError(fileName_ +
+                          ": в первой строке есть нулевые байты — похоже, файл в кодировке UTF-16 без метки "
+                          "порядка байтов. Укажите --encoding " +
+                          likely + " (или --encoding " + other + ").");
+    }
+    firstLineBytes_ += bytes.size();
+}
+
+// The first piece that holds non-ASCII bytes decides: well-formed UTF-8 from
+// the first of them to the piece's end (a character cut there aside) is
+// UTF-8, which Windows-1251 text with Cyrillic in it practically never is. A
+// piece that ends inside its first such character waits for the next.
+void TTextDecoder::JudgeDeclaredCp1251(std::string_view bytes) {
+    const std::string joined = judgeTail_ + std::string(bytes);
+    const std::size_t first = FirstNonAscii(joined);
+    if (first == std::string::npos) return;
+    std::string_view rest = std::string_view(joined).substr(first);
+    if (!ended_) {
+        const std::size_t cut = IncompleteUtf8Tail(rest);
+        if (cut == rest.size()) {
+            judgeTail_.assign(rest);
+            return;
+        }
+        rest.remove_suffix(cut);
+    }
+    cp1251Judged_ = true;
+    judgeTail_.clear();
+    looksUtf8_.store(descr::FindInvalidUtf8(rest) == std::string_view::npos, std::memory_order_relaxed);
 }
 
 // Decodes whole code units; a high surrogate at the end waits for its partner
@@ -109,27 +166,33 @@ void TTextDecoder::DecodeUtf16(std::string& out, bool atEnd) {
     }
 }
 
-void TTextDecoder::DecodeCp1251(std::string& out, std::size_t from) {
-    std::size_t high = 0;
-    for (std::size_t i = from; i < out.size(); ++i) high += static_cast<unsigned char>(out[i]) >= 0x80;
-    if (high == 0) return;
-    const std::string bytes = out.substr(from);
-    out.resize(from);
-    out.reserve(from + bytes.size() + 2 * high);
-    for (const char c : bytes) descr::AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+std::optional<TTextFault> TTextDecoder::FindFault(std::string_view text) const {
+    std::size_t at = std::string_view::npos;
+    if (LooksLikeUtf8()) {
+        at = FirstNonAscii(text);
+    } else if (NeedsUtf8Check()) {
+        at = descr::FindInvalidUtf8(text);
+    }
+    if (at == std::string_view::npos) return std::nullopt;
+    return TTextFault{at, FaultMessage()};
+}
+
+std::string TTextDecoder::FaultMessage() const {
+    if (LooksLikeUtf8()) {
+        return "текст похож на UTF-8, а не на Windows-1251: уберите --encoding cp1251, файлы UTF-8 читаются без "
+               "него.";
+    }
+    return InvalidTextMessage(source_);
 }
 
 std::string ReadWholeText(TByteSource& source, TDeclaredEncoding declared, std::string_view fileName) {
-    TTextDecoder decoder(source, declared);
+    TTextDecoder decoder(source, declared, std::string(fileName));
     std::string text;
     while (decoder.ReadMore(text)) {
     }
-    if (decoder.NeedsUtf8Check()) {
-        const std::size_t bad = descr::FindInvalidUtf8(text);
-        if (bad != std::string_view::npos) {
-            throw TInputError(std::string(fileName) + ", " + DescribeTextPlace(text, bad) + ": " +
-                              InvalidTextMessage(decoder.Source()));
-        }
+    if (const auto fault = decoder.FindFault(text)) {
+        throw TInputError(std::string(fileName) + ", " + DescribeTextPlace(text, fault->Offset) + ": " +
+                          fault->Message);
     }
     return text;
 }

@@ -1,10 +1,14 @@
 // Reading text files in the encodings spreadsheets and editors write: UTF-8
-// with or without a byte-order mark, UTF-16 with one, or Windows-1251 when the
-// user says so. Everything comes out as UTF-8, piece by piece, so that a file
-// of any size can stream through.
+// with or without a byte-order mark, UTF-16 with one, or Windows-1251 or
+// UTF-16 without one when the user says so. Everything comes out as UTF-8,
+// piece by piece, so that a file of any size can stream through.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,16 +16,28 @@
 
 namespace cli {
 
-enum class TDeclaredEncoding { Utf8, Cp1251 };
+enum class TDeclaredEncoding { Utf8, Cp1251, Utf16Le, Utf16Be };
 
 // What the bytes of a file turned out to be.
 enum class TTextSource { Utf8, Utf16, Cp1251 };
 
+// What is wrong with a piece of decoded text, and where.
+struct TTextFault {
+    std::size_t Offset = 0;  // bytes into the text
+    std::string Message;     // what is wrong and what to do about it
+};
+
 // A byte-order mark decides the encoding whenever there is one; without one the
-// text is UTF-8 unless Windows-1251 was declared.
+// text is UTF-8 unless another encoding was declared. Two mistakes are caught
+// early: NUL bytes in the first line of a file read as UTF-8 or Windows-1251
+// (UTF-16 without a mark) stop the reading at once, and a file declared
+// Windows-1251 whose first non-ASCII bytes are well-formed UTF-8 is marked as
+// looking like UTF-8, which FindFault then reports at its first non-ASCII
+// character.
 class TTextDecoder {
 public:
-    TTextDecoder(TByteSource& source, TDeclaredEncoding declared);
+    // `fileName` names the file in messages.
+    TTextDecoder(TByteSource& source, TDeclaredEncoding declared, std::string fileName);
 
     TTextSource Source() const { return source_; }
     bool HadByteOrderMark() const { return hadBom_; }
@@ -29,22 +45,41 @@ public:
     // from a UTF-8 file are passed on as they came, and a broken UTF-16 file
     // comes out as bytes that the check points at.
     bool NeedsUtf8Check() const { return source_ != TTextSource::Cp1251; }
+    // Declared Windows-1251, but its first non-ASCII bytes read as UTF-8.
+    // Only ever set before the first non-ASCII text is handed out, so other
+    // threads may ask about text they were given.
+    bool LooksLikeUtf8() const { return looksUtf8_.load(std::memory_order_relaxed); }
 
     // Appends the next piece of the text to `out`; false, with nothing
-    // appended, at the end.
+    // appended, at the end. Throws TInputError for NUL bytes in the first line.
     bool ReadMore(std::string& out);
+
+    // The first fault of a piece of the decoded text: a character where the
+    // file looks like UTF-8 although Windows-1251 was declared, or text that
+    // is not well formed.
+    std::optional<TTextFault> FindFault(std::string_view text) const;
+    // What FindFault says about any fault in this file's text.
+    std::string FaultMessage() const;
 
 private:
     std::size_t ReadRaw(char* buffer, std::size_t size);
+    void CheckFirstLine(std::string_view bytes);
+    void JudgeDeclaredCp1251(std::string_view bytes);
     void DecodeUtf16(std::string& out, bool atEnd);
-    void DecodeCp1251(std::string& out, std::size_t from);
 
     TByteSource& bytes_;
+    std::string fileName_;
     TTextSource source_ = TTextSource::Utf8;
     bool hadBom_ = false;
     bool bigEndian_ = false;
-    std::string prefix_;  // bytes read while looking for a byte-order mark
-    std::string raw_;     // UTF-16 bytes not decoded yet
+    std::string prefix_;                // bytes read while looking for a byte-order mark
+    std::unique_ptr<char[]> piece_;     // what each read fills; never zero-filled
+    std::string raw_;                   // UTF-16 bytes not decoded yet
+    std::uint64_t firstLineBytes_ = 0;  // bytes of the first line seen so far
+    bool firstLineOpen_ = true;         // no line break seen yet
+    bool cp1251Judged_ = false;         // the first non-ASCII bytes have been seen
+    std::string judgeTail_;             // the start of the first non-ASCII character
+    std::atomic<bool> looksUtf8_ = false;
     bool ended_ = false;
 };
 

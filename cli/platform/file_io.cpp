@@ -100,6 +100,14 @@ std::unique_ptr<TByteSource> OpenInput(const std::string& path) {
     return std::make_unique<TFileSource>(file, path);
 }
 
+void HintAtTypedInput(const std::string& path, std::string_view what) {
+    if (path != "-" || !platform::StandardInputIsTerminal()) return;
+    platform::WriteStream(platform::TStream::Err, "lorvane-cli: " + std::string(what) +
+                                                      " читается со стандартного ввода; закончите ввод клавишами " +
+                                                      std::string(platform::EndOfInputKeys()) +
+                                                      ". Справка: lorvane-cli --help.\n");
+}
+
 std::unique_ptr<TOutputTarget> OpenOutput(const std::string& path) {
     if (path == "-") return std::make_unique<TStandardOutput>();
     return std::make_unique<TReplacedFile>(path);

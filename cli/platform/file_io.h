@@ -16,6 +16,11 @@ std::string DisplayName(const std::string& path);
 
 std::unique_ptr<TByteSource> OpenInput(const std::string& path);
 
+// When `path` is standard input and that is a terminal, one line on standard
+// error: that `what` is read from it, the keys that end it and where the help
+// is; a program waiting for typed text otherwise looks hung.
+void HintAtTypedInput(const std::string& path, std::string_view what);
+
 // Where generated text goes.
 class TOutputTarget {
 public:

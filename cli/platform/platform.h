@@ -28,6 +28,11 @@ enum class TStream { Out, Err };
 void WriteStream(TStream stream, std::string_view utf8);
 void FlushStream(TStream stream);
 bool IsTerminal(TStream stream);
+// Whether standard input is a terminal (on Windows a console) that waits for
+// the user to type.
+bool StandardInputIsTerminal();
+// The keys that end typed input: "Ctrl+D", or "Ctrl+Z и Enter" on Windows.
+std::string_view EndOfInputKeys();
 
 std::unique_ptr<TByteSource> StandardInput();
 

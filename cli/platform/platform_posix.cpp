@@ -27,6 +27,14 @@ bool IsTerminal(TStream stream) {
     return isatty(fileno(StreamFile(stream))) == 1;
 }
 
+bool StandardInputIsTerminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
+
+std::string_view EndOfInputKeys() {
+    return "Ctrl+D";
+}
+
 std::unique_ptr<TByteSource> StandardInput() {
     return StandardInputBytes();
 }

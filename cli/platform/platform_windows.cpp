@@ -163,6 +163,14 @@ bool IsTerminal(TStream stream) {
     return IsConsole(StreamHandle(stream));
 }
 
+bool StandardInputIsTerminal() {
+    return IsConsole(GetStdHandle(STD_INPUT_HANDLE));
+}
+
+std::string_view EndOfInputKeys() {
+    return "Ctrl+Z и Enter";
+}
+
 std::unique_ptr<TByteSource> StandardInput() {
     const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
     if (IsConsole(handle)) return std::make_unique<TConsoleInput>(handle);

@@ -13,7 +13,10 @@ namespace {
 
 class TStdinSource : public TByteSource {
 public:
+    // Once the input has ended, it is not read again: a terminal would wait
+    // for more, so that the user had to end the input twice.
     std::size_t Read(char* buffer, std::size_t size) override {
+        if (std::feof(stdin)) return 0;
         const std::size_t n = std::fread(buffer, 1, size, stdin);
         if (n == 0 && std::ferror(stdin)) throw TInputError("Не удалось прочитать стандартный ввод.");
         return n;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/report/wording.h"
+#include "descr/line_size.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -39,14 +40,13 @@ std::string TResultStats::Report(bool table, bool swapped) const {
     if (table) {
         report += "Строк с результатом: " + std::to_string(rows_);
         if (failed_ > 0) report += ", с ошибкой: " + std::to_string(failed_);
-        report += "\nВсего: " + Characters(characters_) + ", " + Bytes(bytes_) + " UTF-8\n";
+        report += "\nВсего: " + descr::DescribeSize(bytes_, characters_) + "\n";
         if (!biggest_.empty()) report += "Самые длинные результаты:\n";
         for (const auto& measured : biggest_) {
-            report +=
-                "  " + measured.Label + ": " + Bytes(measured.Bytes) + ", " + Characters(measured.Characters) + "\n";
+            report += "  " + measured.Label + ": " + descr::DescribeSize(measured.Bytes, measured.Characters) + "\n";
         }
     } else {
-        report += "Результат: " + Characters(characters_) + ", " + Bytes(bytes_) + " UTF-8\n";
+        report += "Результат: " + descr::DescribeSize(bytes_, characters_) + "\n";
     }
     report += swapped ? "Замена похожих букв сэкономила " + Bytes(saving_) + "\n"
                       : "Замена похожих букв (-x) сэкономила бы " + Bytes(saving_) + "\n";

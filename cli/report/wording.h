@@ -10,11 +10,17 @@
 
 namespace cli {
 
-// The count with its noun in the form Russian takes after that number:
-// CountWith(2, descr::kByteNoun) is "2 байта".
+// The count with its noun in the form Russian takes after that number, as
+// the window words it (descr::DescribeCount): CountWith(2, descr::kByteNoun)
+// is "2 байта", CountWith(6272, descr::kByteNoun) "6 272 байта" with a
+// no-break space.
 std::string CountWith(std::uint64_t count, const descr::TNounForms& noun);
 std::string Bytes(std::uint64_t count);
-std::string Characters(std::uint64_t count);
+
+// The text with each control character, line breaks included, as its
+// visible symbol from U+2400 on, so that a message quoting the user's text
+// shows all of it on one line.
+std::string VisibleControls(std::string_view text);
 
 // The words one after another, `between` each two and `beforeLast` before the
 // last: JoinChoices({"a", "b", "c"}, ", ", " или ") is "a, b или c".

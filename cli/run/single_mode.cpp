@@ -9,10 +9,12 @@
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/description_generator.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 
 int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
+    HintAtTypedInput(args.InputFile, "описание");
     const auto source = OpenInput(args.InputFile);
     const std::string text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
     const descr::TDescrResult generated =
@@ -20,9 +22,18 @@ int RunSingle(const TCliArgs& args, const descr::TVariableList& entries) {
     if (!generated.Ok()) throw TInputError(std::string(generated.Error));
     const std::string& result = generated.Text;
 
+    const TOutputEncoding encoding = ChooseOutputEncoding(
+        args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
+    if (const auto bad = FindUnencodable(result, encoding)) {
+        throw TInputError("Результат, символ " +
+                          std::to_string(descr::CountCharacters(result.substr(0, bad->Offset)) + 1) + ": " +
+                          UnencodableMessage(bad->CodePoint));
+    }
+    std::string line(OutputStart(encoding));
+    AppendEncoded(line, result, encoding);
+    AppendEncoded(line, "\n", encoding);
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
-    output->Write(result);
-    output->Write("\n");
+    output->Write(line);
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);
         std::string page = PreviewPageStart(args.MaxBytes);

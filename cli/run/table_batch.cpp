@@ -1,13 +1,20 @@
 // Generating a batch of rows and formatting what it gives.
 #include "cli/run/table_batch.h"
 
+#include "cli/cli_errors.h"
 #include "cli/preview/preview_page.h"
+#include "cli/report/wording.h"
 #include "cli/table/row_checks.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
 
 std::string TableHeader(const TTableSettings& settings) {
+    const TTableColumns& columns = settings.Columns;
+    for (const std::size_t column : columns.Output) {
+        if (const auto bad = FindUnencodable(columns.Names[column], settings.Encoding))
+            throw TInputError(CellPlace(1, column + 1, columns.Names) + ": " + UnencodableMessage(bad->CodePoint));
+    }
     std::string header;
     bool first = true;
     for (const std::size_t column : settings.Columns.Output) {
@@ -17,22 +24,37 @@ std::string TableHeader(const TTableSettings& settings) {
     settings.Writer.AppendCell(header, "result", first);
     settings.Writer.AppendCell(header, "bytes", false);
     settings.Writer.EndRow(header);
-    return header;
+    if (settings.Encoding != TOutputEncoding::Cp1251 && settings.Encoding != TOutputEncoding::Utf16) return header;
+    std::string encoded;
+    AppendEncoded(encoded, header, settings.Encoding);
+    return encoded;
 }
 
 namespace {
+
+// The first cell the decoder finds a fault in, looked at one by one: only
+// for a file declared Windows-1251 that turned out to look like UTF-8.
+std::optional<TRowBlock::TMalformedCell> FirstFaultyCell(const TRowBlock& rows, const TTextDecoder& text) {
+    for (std::size_t row = 0; row < rows.RowCount(); ++row) {
+        for (std::size_t cell = 0; cell < rows.CellCount(row); ++cell) {
+            if (const auto fault = text.FindFault(rows.Cell(row, cell))) return {{row, cell, fault->Offset}};
+        }
+    }
+    return std::nullopt;
+}
 
 // How many of the batch's rows are well-formed text: all of them, or those
 // before the first faulty cell, which then ends the run.
 std::size_t CheckText(TTableBatch& batch, const TTableSettings& settings) {
     const TRowBlock& rows = batch.Rows;
-    if (!settings.CheckUtf8) return rows.RowCount();
-    const auto bad = rows.FindMalformedCell();
+    if (settings.Text == nullptr) return rows.RowCount();
+    const TTextDecoder& text = *settings.Text;
+    if (!text.NeedsUtf8Check() && !text.LooksLikeUtf8()) return rows.RowCount();
+    const auto bad = text.LooksLikeUtf8() ? FirstFaultyCell(rows, text) : rows.FindMalformedCell();
     if (!bad) return rows.RowCount();
     const std::string_view cell = rows.Cell(bad->Row, bad->Cell);
     batch.Fatal = CellPlace(rows.RowNumber(bad->Row), bad->Cell + 1, settings.Columns.Names) + ", символ " +
-                  std::to_string(descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " +
-                  InvalidTextMessage(settings.Source);
+                  std::to_string(descr::CountCharacters(cell.substr(0, bad->Offset)) + 1) + ": " + text.FaultMessage();
     return bad->Row;
 }
 
@@ -59,6 +81,33 @@ private:
     const TRowBlock& block_;
     const std::vector<std::size_t>& rows_;
 };
+
+// The first character of the row's output that the output's encoding cannot
+// hold, with its column; empty when there is none.
+std::string EncodingProblem(const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
+                            const TTableSettings& settings) {
+    const TTableColumns& columns = settings.Columns;
+    for (const std::size_t column : columns.Output) {
+        if (const auto bad = FindUnencodable(rows.Cell(row, column), settings.Encoding)) {
+            return "столбец " + std::to_string(column + 1) + " «" + VisibleControls(columns.Names[column]) +
+                   "»: " + UnencodableMessage(bad->CodePoint);
+        }
+    }
+    if (const auto bad = FindUnencodable(outcome.Result, settings.Encoding))
+        return "столбец «result»: " + UnencodableMessage(bad->CodePoint);
+    return {};
+}
+
+// A row the output's encoding cannot hold fails; its problem is kept in
+// `kept`, after any it had already.
+void CheckEncodable(TRowOutcome& outcome, std::string& kept, const TRowBlock& rows, std::size_t row,
+                    const TTableSettings& settings) {
+    if (settings.Encoding != TOutputEncoding::Cp1251) return;
+    const std::string problem = EncodingProblem(rows, row, outcome, settings);
+    if (problem.empty()) return;
+    kept = outcome.Ok() ? problem : std::string(outcome.Problem) + "; " + problem;
+    outcome = {{}, kept};
+}
 
 void AppendTableRow(std::string& out, const TRowBlock& rows, std::size_t row, const TRowOutcome& outcome,
                     const TTableSettings& settings) {
@@ -97,6 +146,9 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     const std::size_t rowCount = CheckText(batch, settings);
     const std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    const bool encoded = settings.Encoding == TOutputEncoding::Cp1251 || settings.Encoding == TOutputEncoding::Utf16;
+    std::string& table = encoded ? batch.Utf8Table : batch.Table;
+    table.clear();
     for (std::size_t row = 0, generated = 0; row < rowCount; ++row) {
         TRowOutcome outcome{{}, batch.Problems[row]};
         if (outcome.Ok()) {
@@ -108,7 +160,8 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
                 outcome.Problem = result.Error;
             }
         }
-        AppendTableRow(batch.Table, rows, row, outcome, settings);
+        CheckEncodable(outcome, batch.Problems[row], rows, row, settings);
+        AppendTableRow(table, rows, row, outcome, settings);
         const std::string label = labelled || !outcome.Ok() ? RowLabel(rows, row, settings.Columns) : std::string();
         if (!outcome.Ok()) {
             batch.Stats.AddFailure();
@@ -125,6 +178,7 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
             AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem}, settings.MaxBytes);
         }
     }
+    if (encoded) AppendEncoded(batch.Table, batch.Utf8Table, settings.Encoding);
 }
 
 }  // namespace cli

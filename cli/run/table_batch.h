@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/decoding/input_decoding.h"
+#include "cli/decoding/output_encoding.h"
 #include "cli/report/result_stats.h"
 #include "cli/table/row_block.h"
 #include "cli/table/table_columns.h"
@@ -20,9 +21,11 @@ namespace cli {
 struct TTableSettings {
     TTableColumns Columns;
     TTableWriter Writer;
-    // Where the text's UTF-8 must still be checked, and what to say if it is broken.
-    bool CheckUtf8 = false;
-    TTextSource Source = TTextSource::Utf8;
+    // What the cells' text must still be checked for, and what to say if
+    // it fails; nullptr for cells that need no check.
+    const TTextDecoder* Text = nullptr;
+    // The output's encoding; a row with a character it cannot hold fails.
+    TOutputEncoding Encoding = TOutputEncoding::Utf8;
     bool Preview = false;
     bool Stats = false;
     std::optional<std::size_t> MaxBytes;
@@ -30,7 +33,7 @@ struct TTableSettings {
 
 struct TTableBatch {
     TRowBlock Rows;
-    std::string Table;
+    std::string Table;  // in the output's encoding
     std::string Preview;
     std::string Messages;  // whole lines, each starting with the program's name
     TResultStats Stats;    // failed rows counted even without --stats
@@ -43,9 +46,12 @@ struct TTableBatch {
     // passes), and the rows that pass, which are generated.
     std::vector<std::string> Problems;
     std::vector<std::size_t> Generated;
+    std::string Utf8Table;  // the rows before they are encoded
 };
 
-// The output header: the input columns kept, then `result` and `bytes`.
+// The output header, in the output's encoding: the input columns kept, then
+// `result` and `bytes`. Throws TInputError when a name has a character the
+// encoding cannot hold.
 std::string TableHeader(const TTableSettings& settings);
 
 void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings);

@@ -25,6 +25,15 @@ namespace {
 constexpr std::size_t kBatchBytes = 128 * 1024;
 constexpr std::size_t kBatchRows = 2048;
 
+// A table that came from a spreadsheet goes back to it: one saved with a
+// byte-order mark, in Windows-1251 or in UTF-16 is written in UTF-8 with a
+// mark, which the same spreadsheet reads back as UTF-8.
+TOutputEncoding TableOutputEncoding(const TCliArgs& args, const TTextDecoder& text) {
+    const bool fromSpreadsheet = text.HadByteOrderMark() || text.Source() != TTextSource::Utf8;
+    const bool toTerminal = !args.OutputFile && platform::IsTerminal(platform::TStream::Out);
+    return ChooseOutputEncoding(args.OutputEncoding, fromSpreadsheet, toTerminal);
+}
+
 unsigned WorkerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
@@ -32,13 +41,14 @@ unsigned WorkerCount() {
 }  // namespace
 
 int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
+    HintAtTypedInput(*args.TableFile, "таблица");
     const auto input = OpenInput(*args.TableFile);
-    TTextDecoder text(*input, args.Encoding);
+    TTextDecoder text(*input, args.Encoding, DisplayName(*args.TableFile));
     TTableReader reader(text, args.Separator);
     const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
-                                  text.NeedsUtf8Check(),
-                                  text.Source(),
+                                  &text,
+                                  TableOutputEncoding(args, text),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
                                   args.MaxBytes};
@@ -46,9 +56,9 @@ int RunTable(const TCliArgs& args, const descr::TVariableList& entries) {
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
     if (args.HtmlFile) preview = OpenOutput(*args.HtmlFile);
-    // A spreadsheet that wrote a byte-order mark needs one to read UTF-8 back.
-    if (text.HadByteOrderMark()) output->Write("\xEF\xBB\xBF");
-    output->Write(TableHeader(settings));
+    const std::string header = TableHeader(settings);
+    output->Write(OutputStart(settings.Encoding));
+    output->Write(header);
     if (preview) preview->Write(PreviewPageStart(args.MaxBytes));
 
     const unsigned workers = WorkerCount();

@@ -10,6 +10,11 @@ std::optional<char> CsvSeparatorNamed(std::string_view typed) {
     return std::nullopt;
 }
 
+std::string CsvSeparatorOption(const TCsvSeparator& separator) {
+    const std::string name(separator.Name);
+    return "--sep " + (name.size() == 1 ? "\"" + name + "\"" : name);
+}
+
 std::vector<std::string> CsvSeparatorWords(std::string (*word)(const TCsvSeparator& separator)) {
     std::vector<std::string> words;
     for (const TCsvSeparator& separator : kCsvSeparators) words.push_back(word(separator));

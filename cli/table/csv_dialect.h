@@ -30,6 +30,11 @@ inline constexpr char kOneColumnSeparator = ';';
 // The separator the user named: by its name or by the character itself.
 std::optional<char> CsvSeparatorNamed(std::string_view typed);
 
+// The option that names the separator, as it is typed in a shell or the
+// Windows command line: --sep ";" (quoted, since a bare ";" ends a command),
+// --sep tab.
+std::string CsvSeparatorOption(const TCsvSeparator& separator);
+
 // One word for each separator, in their order, as `word` makes it.
 std::vector<std::string> CsvSeparatorWords(std::string (*word)(const TCsvSeparator& separator));
 

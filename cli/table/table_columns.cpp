@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/cli_errors.h"
+#include "cli/table/csv_dialect.h"
 
 namespace cli {
 
@@ -15,11 +16,46 @@ std::string ColumnList(const std::vector<std::string>& header) {
     return list;
 }
 
+bool SplitsOut(const std::vector<std::string>& header, char separator, std::string_view name) {
+    for (const auto& cell : header) {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = cell.find(separator, start);
+            if (std::string_view(cell).substr(start, end - start) == name) return true;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    return false;
+}
+
+// A header whose names hold a separator was split by the wrong one: the
+// separator that brings the missing column out, else the most frequent one,
+// and the --sep that reads the table with it. Empty when the names hold none.
+std::string WrongSeparatorHint(const std::vector<std::string>& header, std::string_view name) {
+    const TCsvSeparator* best = nullptr;
+    std::size_t bestCount = 0;
+    bool bestSplitsOut = false;
+    for (const TCsvSeparator& separator : kCsvSeparators) {
+        std::size_t count = 0;
+        for (const auto& cell : header) count += std::count(cell.begin(), cell.end(), separator.Byte);
+        if (count == 0) continue;
+        const bool splitsOut = SplitsOut(header, separator.Byte, name);
+        if (best == nullptr || (splitsOut && !bestSplitsOut) || (splitsOut == bestSplitsOut && count > bestCount)) {
+            best = &separator;
+            bestCount = count;
+            bestSplitsOut = splitsOut;
+        }
+    }
+    if (best == nullptr) return {};
+    return " В названиях столбцов есть " + std::string(best->Spoken) + " — похоже, это разделитель таблицы: укажите " +
+           CsvSeparatorOption(*best) + ".";
+}
+
 std::size_t FindColumn(const std::vector<std::string>& header, std::string_view name, std::string_view role) {
     const auto found = std::find(header.begin(), header.end(), name);
     if (found == header.end()) {
         throw TInputError("В таблице нет столбца «" + std::string(name) + "» " + std::string(role) +
-                          ". Столбцы таблицы: " + ColumnList(header) + ".");
+                          ". Столбцы таблицы: " + ColumnList(header) + "." + WrongSeparatorHint(header, name));
     }
     return static_cast<std::size_t>(found - header.begin());
 }
@@ -58,7 +94,7 @@ std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entr
     std::vector<descr::TRowVariable> variables;
     for (std::size_t i = 0; i < entries.Count(); ++i) variables.push_back(descr::EntryVariable(entries.Get(i)));
     for (const std::size_t column : columns.Variables)
-        variables.push_back(descr::ColumnVariable(columns.Names[column], column));
+        descr::AddColumnVariable(variables, columns.Names[column], column);
     return variables;
 }
 

@@ -30,7 +30,9 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
                             const std::vector<std::string>& keyColumns);
 
 // The rows' variables in the order they are applied: the command line's
-// entries first, then the variable columns from left to right.
+// entries first, then the variable columns from left to right. A column
+// named like an entry gives that entry each row's own value, in the entry's
+// place (descr::AddColumnVariable).
 std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entries, const TTableColumns& columns);
 
 // "строка 7, столбец 3 «hp»": a cell's place for messages; `column` counts

@@ -182,13 +182,12 @@ bool TTableReader::ParseQuotedCell(TRowBlock& block, std::size_t& p) {
 // The header is checked here; the rows' cells are checked by the workers,
 // a whole batch at a time (TRowBlock::FindMalformedCell).
 void TTableReader::EndCell(TRowBlock& block) {
-    if (row_ == 1 && text_.NeedsUtf8Check()) {
+    if (row_ == 1) {
         const std::string_view cell = block.OpenCell();
-        const std::size_t bad = descr::FindInvalidUtf8(cell);
-        if (bad != std::string_view::npos) {
-            FailAt(block.CellsInOpenRow() + 1, "символ " +
-                                                   std::to_string(descr::CountCharacters(cell.substr(0, bad)) + 1) +
-                                                   ": " + InvalidTextMessage(text_.Source()));
+        if (const auto fault = text_.FindFault(cell)) {
+            FailAt(block.CellsInOpenRow() + 1,
+                   "символ " + std::to_string(descr::CountCharacters(cell.substr(0, fault->Offset)) + 1) + ": " +
+                       fault->Message);
         }
     }
     block.EndCell();

@@ -8,12 +8,12 @@ LORVANE_BUILD="${LORVANE_BUILD:-$LORVANE_ROOT/build}"
 # display needs, as Debian 12 packages.
 LORVANE_WINE_PACKAGES=(
     cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine64 wine fonts-wine fonts-liberation xvfb x11-utils
+    wine64 wine fonts-wine fonts-liberation fonts-dejavu-core xvfb x11-utils
 )
 # Everything the builds and tests use.
 LORVANE_PACKAGES=(
     "${LORVANE_WINE_PACKAGES[@]}" g++ googletest libgtest-dev libbenchmark-dev
-    xdotool xclip imagemagick python3 chromium
+    xdotool xclip imagemagick python3 python3-markdown chromium libreoffice-calc-nogui
 )
 
 say() { printf '\n== %s\n' "$*"; }
@@ -32,6 +32,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# Every program the scripts start sees only the fonts of fonts.conf.
+export FONTCONFIG_FILE="$LORVANE_ROOT/scripts/lib/fonts.conf"
+
 # Wine without first-run dialogs, Mono or Gecko offers, or debug chatter.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG="${WINEDEBUG:--all}"
@@ -43,17 +46,20 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # each time on a bare Xvfb).
 make_wine_prefix() {
     local dir="$1" dpi="$2" desktop="${3:-desktop}"
-    if [ -f "$dir/.lorvane-prefix-v2" ]; then return 0; fi
+    if [ -f "$dir/.lorvane-prefix-v3" ]; then return 0; fi
     say "preparing Wine prefix $dir ($dpi DPI)"
+    # A prefix of an older kind is made anew: Wine remembers in it the fonts
+    # it has seen.
+    if [ -d "$dir" ]; then WINEPREFIX="$dir" wineserver -k 2>/dev/null || true; rm -rf "$dir"; fi
     mkdir -p "$dir"
-    if [ ! -f "$dir/system.reg" ]; then WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1 || true; fi
+    WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1 || true
     WINEPREFIX="$dir" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     if [ "$desktop" = desktop ]; then
         WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         WINEPREFIX="$dir" wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
     fi
     WINEPREFIX="$dir" wineserver -w
-    touch "$dir/.lorvane-prefix-v2"
+    touch "$dir/.lorvane-prefix-v3"
 }
 
 # Starts Xvfb when there is no display; it is stopped when the script exits.

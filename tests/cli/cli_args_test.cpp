@@ -36,11 +36,37 @@ TEST(ParseCliArgs, TableOptions) {
     EXPECT_EQ(args.TextColumn, "описание");
     EXPECT_EQ(*args.Separator, '\t');
     EXPECT_EQ(args.Encoding, TDeclaredEncoding::Cp1251);
+    EXPECT_FALSE(args.OutputEncoding);
     EXPECT_EQ(*args.OutputFile, "out.csv");
     EXPECT_EQ(*args.HtmlFile, "p.html");
     EXPECT_TRUE(args.Stats);
     EXPECT_EQ(*args.MaxBytes, 255u);
     EXPECT_TRUE(args.Options.ReplaceToN);
+}
+
+TEST(ParseCliArgs, EncodingNamesInAnyCase) {
+    struct Case {
+        std::string_view typed;
+        TDeclaredEncoding input;
+    };
+    const Case inputs[] = {
+        {"utf-8", TDeclaredEncoding::Utf8},          {"UTF8", TDeclaredEncoding::Utf8},
+        {"Windows-1251", TDeclaredEncoding::Cp1251}, {"utf-16le", TDeclaredEncoding::Utf16Le},
+        {"UTF-16BE", TDeclaredEncoding::Utf16Be},
+    };
+    for (const auto& c : inputs) EXPECT_EQ(ParseCliArgs({"--encoding", std::string(c.typed)}).Encoding, c.input);
+    struct OutputCase {
+        std::string_view typed;
+        TOutputEncoding output;
+    };
+    const OutputCase outputs[] = {
+        {"utf-8", TOutputEncoding::Utf8},     {"UTF-8-BOM", TOutputEncoding::Utf8Bom},
+        {"cp1251", TOutputEncoding::Cp1251},  {"utf-16", TOutputEncoding::Utf16},
+        {"utf-16le", TOutputEncoding::Utf16},
+    };
+    for (const auto& c : outputs) {
+        EXPECT_EQ(*ParseCliArgs({"--output-encoding=" + std::string(c.typed), "d.txt"}).OutputEncoding, c.output);
+    }
 }
 
 TEST(ParseCliArgs, DefaultsAndFileForms) {
@@ -66,7 +92,11 @@ TEST(ParseCliArgs, RefusesWithTheReason) {
         {{"--table", "a", "--table", "b"}, "--table задан дважды"},
         {{"--key", "id", "d.txt"}, "только вместе с --table"},
         {{"--table", "t", "--sep", "|"}, "разделитель «|» не подходит"},
-        {{"--encoding", "koi8-r"}, "кодировка «koi8-r» не поддерживается"},
+        {{"--encoding", "koi8-r"},
+         "кодировка «koi8-r» не поддерживается: укажите utf-8, cp1251, utf-16le или utf-16be."},
+        {{"--output-encoding", "utf-16be"},
+         "кодировка «utf-16be» не поддерживается: укажите utf-8, utf-8-bom, cp1251 или utf-16."},
+        {{"--output-encoding", "cp1251", "--output-encoding", "utf-8"}, "--output-encoding задан дважды"},
         {{"--max-bytes", "12k"}, "--max-bytes ждёт целое число байт"},
         {{"--max-bytes", "-1"}, "--max-bytes ждёт целое число байт"},
         {{"--stats=yes"}, "--stats не принимает значения"},
@@ -88,7 +118,8 @@ TEST(HelpText, EachOptionInItsColumnAndTheUsageReminder) {
              "                          --var=ИМЯ=ЗНАЧЕНИЕ, если запись начинается с «-»\n",
              "  -n, --line-tags         ставить «|n» между строками описания\n",
              "  --sep ,|;|tab           разделитель (по умолчанию — по строке заголовка)\n",
-             "  --encoding utf8|cp1251  кодировка файлов без метки порядка байтов\n",
+             "  --encoding utf-8|cp1251|utf-16le|utf-16be\n"
+             "                          кодировка входных файлов без метки порядка байтов\n",
              "  --version               версия программы\n\nКод возврата:",
          }) {
         EXPECT_NE(help.find(line), std::string::npos) << line;

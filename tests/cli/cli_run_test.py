@@ -29,8 +29,13 @@ TABLE_OUT = (
     'fb2;"Шар ""$урон""";250;;"Шap ""250""";10\r\n'
 )
 
-# name, arguments, files to lay out first, standard input,
-# expected status, exact standard output (None: not checked), pieces of standard error
+CP1251_REFUSED = "не записать в Windows-1251 (--output-encoding cp1251)."
+LOOKS_UTF8 = "текст похож на UTF-8, а не на Windows-1251: уберите --encoding cp1251, файлы UTF-8 читаются без него."
+NBSP = "\u00a0"
+
+# name, arguments, files to lay out first, standard input, expected status,
+# exact standard output (text, or bytes for other encodings; None: not
+# checked), pieces of standard error
 CASES = [
     ("help", ["--help"], {}, b"", 0, None, []),
     ("one line from a file", ["-n", "-x", "-v", "$урон=сто", "d.txt"],
@@ -39,7 +44,7 @@ CASES = [
      {"v.txt": "c=d\n"}, "a".encode(), 0, "d\n", []),
     ("stdin named '-'", ["-"], {}, "\ufeffЩит\n".encode(), 0, "Щит\n", []),
     ("stats", ["--stats", "d.txt"], {"d.txt": "Сок"}, b"", 0, "Сок\n",
-     ["Результат: 3 символа, 6 байт UTF-8", "Замена похожих букв (-x) сэкономила бы 2 байта"]),
+     ["Результат: 6 байт, 3 символа", "Замена похожих букв (-x) сэкономила бы 2 байта"]),
     ("over the limit", ["--max-bytes", "5", "d.txt"], {"d.txt": "Щит"}, b"", 3, "Щит\n",
      ["lorvane-cli: результат 6 байт, больше предела 5 (--max-bytes)"]),
     ("refused entries, each with its place", ["-v", "hp", "--vars", "v.txt", "d.txt"],
@@ -73,6 +78,51 @@ CASES = [
     ("table from standard input", ["--table", "-", "--text-column", "описание"], {},
      "описание\tзначение\nзначение\tдесять\n".encode(), 0,
      "описание\tзначение\tresult\tbytes\nзначение\tдесять\tдесять\t12\n", []),
+    # Sizes as the window words them: bytes first, thousands grouped.
+    ("stats of a long line", ["--stats", "-x", "d.txt"], {"d.txt": "Щс" * 600}, b"", 0, None,
+     [f"Результат: 1{NBSP}800 байт, 1{NBSP}200 символов", "Замена похожих букв сэкономила 600 байт"]),
+    # A row's value over the command line's default for the same name.
+    ("row values over command-line defaults", ["--table", "t.csv", "-v", "$урон=0", "-v", "$мана=5", "--key", "id"],
+     {"t.csv": "id;text;$урон\nk1;Урон $урон, мана $мана;150\nk2;Урон $урон;\n"}, b"", 0,
+     "id;text;$урон;result;bytes\nk1;Урон $урон, мана $мана;150;Урон 150, мана 5;24\nk2;Урон $урон;;Урон 0;10\n", []),
+    # Encodings of the output.
+    ("Windows-1251 in, UTF-8 with a mark out", ["--table", "t.csv", "--encoding", "cp1251"],
+     {"t.csv": "text\r\nЩит\r\n".encode("cp1251")}, b"", 0, "\ufefftext;result;bytes\r\nЩит;Щит;6\r\n".encode(), []),
+    ("UTF-16 in, UTF-8 with a mark out", ["--table", "t.csv"],
+     {"t.csv": "\ufefftext\tx\nЩит\t1\n".encode("utf-16-le")}, b"", 0,
+     "\ufefftext\tx\tresult\tbytes\nЩит\t1\tЩит\t6\n".encode(), []),
+    ("a table's output in Windows-1251: a row it cannot hold fails",
+     ["--table", "t.csv", "--output-encoding", "cp1251", "--key", "id"],
+     {"t.csv": "id;text\nk1;Щит\nk2;Über\nk3;Меч\n"}, b"", 1,
+     "id;text;result;bytes\nk1;Щит;Щит;6\nk2;?ber;;\nk3;Меч;Меч;6\n".encode("cp1251"),
+     ["lorvane-cli: строка 3 «k2»: столбец 2 «text»: символ «Ü» (U+00DC) " + CP1251_REFUSED]),
+    ("a header Windows-1251 cannot hold", ["--table", "t.csv", "--output-encoding", "cp1251"],
+     {"t.csv": "text;ünit\nx;1\n"}, b"", 1, "",
+     ["lorvane-cli: строка 1, столбец 2 «ünit»: символ «ü» (U+00FC) " + CP1251_REFUSED]),
+    ("one line in Windows-1251", ["--output-encoding", "cp1251", "d.txt"], {"d.txt": "Щит «x»"}, b"", 0,
+     "Щит «x»\n".encode("cp1251"), []),
+    ("one line Windows-1251 cannot hold", ["--output-encoding", "cp1251", "d.txt"], {"d.txt": "Щит ü"}, b"", 1, "",
+     ["lorvane-cli: Результат, символ 5: символ «ü» (U+00FC) " + CP1251_REFUSED]),
+    ("one line in UTF-16", ["--output-encoding", "utf-16", "d.txt"], {"d.txt": "Щит"}, b"", 0,
+     "\ufeffЩит\n".encode("utf-16-le"), []),
+    # Encodings of the input.
+    ("UTF-16 without a mark", ["--table", "t.csv"], {"t.csv": "id\ttext\r\nk\tЩит\r\n".encode("utf-16-le")}, b"", 1,
+     "", ["lorvane-cli: «t.csv»: в первой строке есть нулевые байты — похоже, файл в кодировке UTF-16 без метки "
+          "порядка байтов. Укажите --encoding utf-16le (или --encoding utf-16be)."]),
+    ("UTF-16 without a mark, declared", ["--table", "t.csv", "--encoding", "utf-16be"],
+     {"t.csv": "id\ttext\r\nk\tЩит\r\n".encode("utf-16-be")}, b"", 0,
+     "\ufeffid\ttext\tresult\tbytes\r\nk\tЩит\tЩит\t6\r\n".encode(), []),
+    ("UTF-8 declared as Windows-1251", ["--table", "t.csv", "--encoding", "cp1251"],
+     {"t.csv": "id;text\nk;Щит\n"}, b"", 1, None, ["lorvane-cli: строка 2, столбец 2 «text», символ 1: " + LOOKS_UTF8]),
+    ("UTF-8 declared as Windows-1251, one description", ["--encoding", "cp1251", "d.txt"], {"d.txt": "ab\nв"}, b"", 1,
+     "", ["lorvane-cli: «d.txt», строка 2, символ 1: " + LOOKS_UTF8]),
+    ("ASCII declared as Windows-1251", ["--encoding", "cp1251", "d.txt"], {"d.txt": "ab"}, b"", 0, "ab\n", []),
+    ("a NUL in a column's name is shown, not cut at",
+     ["--table", "t.csv"], {"t.csv": "\ufeffid\0x;a\n".encode("utf-16-le")}, b"", 1, "",
+     ["Столбцы таблицы: «id\u2400x», «a»."]),
+    ("the wrong separator", ["--table", "t.csv", "--sep", ","], {"t.csv": "key;text;DMG\nk;x;1\n"}, b"", 1, "",
+     ["Столбцы таблицы: «key;text;DMG». В названиях столбцов есть «;» — похоже, это разделитель таблицы: "
+      "укажите --sep \";\"."]),
 ]
 
 
@@ -94,12 +144,14 @@ def check_case(program, case):
     with tempfile.TemporaryDirectory() as folder:
         lay_out(folder, files)
         done = run(program + args, folder, stdin)
-        out = done.stdout.decode("utf-8", "replace")
+        out = done.stdout if isinstance(stdout, bytes) else done.stdout.decode("utf-8", "replace")
         err = done.stderr.decode("utf-8", "replace")
         if done.returncode != status:
             problems.append(f"status {done.returncode}, expected {status}")
         if stdout is not None and out != stdout:
             problems.append(f"standard output {out!r}, expected {stdout!r}")
+        if stdin and "читается со стандартного ввода" in err:
+            problems.append("a hint for typed input, though standard input is a pipe")
         for piece in stderr_pieces:
             if piece not in err:
                 problems.append(f"standard error lacks {piece!r}")
@@ -140,6 +192,70 @@ def check_redirected_output(program):
             data = f.read()
     expected = "Ёжик идёт\n".encode("utf-8")
     return [] if data == expected else [f"redirected output {data!r}, expected {expected!r}"]
+
+
+ROUND_TRIP_TABLE = 'id;text;$урон\r\nfb1;"Огонь: $урон\r\n""КД""";150\r\nfb2;Щит $урон;\r\n'
+ROUND_TRIP_OUT = ('id;text;$урон;result;bytes\r\nfb1;"Огонь: $урон\r\n""КД""";150;"Огонь: 150""КД""";21\r\n'
+                  'fb2;Щит $урон;;Щит 0;8\r\n')
+
+
+def check_round_trips(program):
+    """A table saved by a spreadsheet goes through, and the same command run
+    again on its own output gives the same table: Windows-1251 with ";" and
+    UTF-16 with tabs, with the default output and with the input's encoding
+    asked for."""
+    command = ["--table", "in.csv", "--key", "id", "-v", "$урон=0", "-o", "out.csv"]
+    tab = ROUND_TRIP_TABLE.replace(";", "\t")
+    tab_out = ROUND_TRIP_OUT.replace(";", "\t")
+    cases = [
+        ("Windows-1251", ROUND_TRIP_TABLE.encode("cp1251"), ["--encoding", "cp1251"],
+         "\ufeff" + ROUND_TRIP_OUT, "utf-8"),
+        ("Windows-1251 asked for", ROUND_TRIP_TABLE.encode("cp1251"), ["--encoding", "cp1251", "--output-encoding", "cp1251"],
+         ROUND_TRIP_OUT, "cp1251"),
+        ("UTF-16", ("\ufeff" + tab).encode("utf-16-le"), [], "\ufeff" + tab_out, "utf-8"),
+        ("UTF-16 asked for", ("\ufeff" + tab).encode("utf-16-le"), ["--output-encoding", "utf-16"],
+         "\ufeff" + tab_out, "utf-16-le"),
+    ]
+    problems = []
+    for name, table, options, expected, encoding in cases:
+        with tempfile.TemporaryDirectory() as folder:
+            lay_out(folder, {"in.csv": table})
+            first = run(program + command + options, folder)
+            with open(os.path.join(folder, "out.csv"), "rb") as f:
+                once = f.read()
+            os.replace(os.path.join(folder, "out.csv"), os.path.join(folder, "in.csv"))
+            second = run(program + command + options, folder)
+            with open(os.path.join(folder, "out.csv"), "rb") as f:
+                twice = f.read()
+        if first.returncode != 0 or second.returncode != 0:
+            problems.append(f"{name}: status {first.returncode}, then {second.returncode}: {second.stderr!r}")
+        if once != expected.encode(encoding):
+            problems.append(f"{name}: the output is {once!r}, expected {expected.encode(encoding)!r}")
+        if twice != once:
+            problems.append(f"{name}: run again on its output, it gives {twice!r}, not {once!r}")
+    return [f"round trip, {p}" for p in problems]
+
+
+def check_typed_input_hint(program):
+    """Standard input on a terminal: one line says what is read from it, how
+    to end it and where the help is; the text typed is then read as usual."""
+    leader, follower = pty.openpty()
+    try:
+        process = subprocess.Popen(program + ["-v", "a=б"], stdin=follower, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=dict(os.environ, LC_ALL="C.UTF-8"))
+        os.close(follower)
+        os.write(leader, "a\n\x04".encode())
+        out, err = process.communicate(timeout=60)
+    finally:
+        os.close(leader)
+    expected = ("lorvane-cli: описание читается со стандартного ввода; закончите ввод клавишами Ctrl+D. "
+                "Справка: lorvane-cli --help.\n")
+    problems = []
+    if err.decode("utf-8", "replace") != expected:
+        problems.append(f"standard error {err.decode('utf-8', 'replace')!r}, expected {expected!r}")
+    if out != "б\n".encode():
+        problems.append(f"standard output {out!r}")
+    return [f"typed input: {p}" for p in problems]
 
 
 def check_console_output(program):
@@ -188,9 +304,14 @@ def main():
     problems += check_output_file(program)
     problems += check_redirected_output(program)
     problems += check_console_output(program)
+    problems += check_round_trips(program)
+    checks = len(CASES) + 4
+    if len(sys.argv) == 2:  # a terminal on standard input is a Windows console only in a real one
+        problems += check_typed_input_hint(program)
+        checks += 1
     for problem in problems:
         print("FAIL:", problem)
-    print(f"{len(CASES) + 3} checks, {len(problems)} problems")
+    print(f"{checks} checks, {len(problems)} problems")
     return 1 if problems else 0
 
 

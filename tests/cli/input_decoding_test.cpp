@@ -9,11 +9,12 @@
 #include "tests/cli/memory_source.h"
 
 using namespace cli;
+using namespace std::string_literals;
 
 namespace {
 
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
+std::string Utf16Le(std::u16string_view text, bool mark = true) {
+    std::string bytes = mark ? "\xFF\xFE" : "";
     for (const char16_t unit : text) {
         bytes.push_back(static_cast<char>(unit & 0xFF));
         bytes.push_back(static_cast<char>(unit >> 8));
@@ -21,8 +22,8 @@ std::string Utf16Le(std::u16string_view text) {
     return bytes;
 }
 
-std::string Utf16Be(std::u16string_view text) {
-    std::string bytes = "\xFE\xFF";
+std::string Utf16Be(std::u16string_view text, bool mark = true) {
+    std::string bytes = mark ? "\xFE\xFF" : "";
     for (const char16_t unit : text) {
         bytes.push_back(static_cast<char>(unit >> 8));
         bytes.push_back(static_cast<char>(unit & 0xFF));
@@ -52,11 +53,18 @@ TEST(TextDecoder, EveryEncodingWholeAndInPieces) {
         // A byte-order mark wins over a declared Windows-1251.
         {Utf16Le(u"Ж"), cp1251, "Ж", TTextSource::Utf16, true},
         {"\xC0\xFF\xA8\xB8\xB9\x88\x98 \x96 ok", cp1251, "АяЁё№€\xC2\x98 – ok", TTextSource::Cp1251, false},
+        // UTF-16 without a mark, as declared; a mark still wins.
+        {Utf16Le(u"key\tЩит 🔥\r\n", false), TDeclaredEncoding::Utf16Le, "key\tЩит 🔥\r\n", TTextSource::Utf16, false},
+        {Utf16Be(u"key\tЩит 🔥\r\n", false), TDeclaredEncoding::Utf16Be, "key\tЩит 🔥\r\n", TTextSource::Utf16, false},
+        {Utf16Be(u"Ж"), TDeclaredEncoding::Utf16Le, "Ж", TTextSource::Utf16, true},
+        // A UTF-8 mark wins over a declared Windows-1251, so that a table
+        // written by an earlier run with it reads back.
+        {"\xEF\xBB\xBFЩит", cp1251, "Щит", TTextSource::Utf8, true},
     };
     for (const auto& c : cases) {
         for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{3}}) {
             TMemorySource source(c.bytes, piece);
-            TTextDecoder decoder(source, c.declared);
+            TTextDecoder decoder(source, c.declared, "d.txt");
             std::string text;
             while (decoder.ReadMore(text)) {
             }
@@ -65,6 +73,81 @@ TEST(TextDecoder, EveryEncodingWholeAndInPieces) {
             EXPECT_EQ(decoder.HadByteOrderMark(), c.bom);
         }
     }
+}
+
+// NUL bytes in the first line of a file read as UTF-8 or Windows-1251: UTF-16
+// without a mark, refused with the --encoding that reads it, the likelier
+// byte order first. NUL bytes after the first line are the text's own.
+TEST(TextDecoder, Utf16WithoutAMarkIsNamed) {
+    const std::string le = "Укажите --encoding utf-16le (или --encoding utf-16be).";
+    const std::string be = "Укажите --encoding utf-16be (или --encoding utf-16le).";
+    struct Case {
+        std::string bytes;
+        TDeclaredEncoding declared;
+        std::string refusal;  // empty: read
+    };
+    const Case cases[] = {
+        {Utf16Le(u"key;text\r\n", false), TDeclaredEncoding::Utf8, le},
+        {Utf16Be(u"key;text\r\n", false), TDeclaredEncoding::Utf8, be},
+        {Utf16Le(u"Щ", false), TDeclaredEncoding::Cp1251, ""},  // 29 04: no NUL byte, read as Windows-1251
+        {Utf16Le(u"ab", false), TDeclaredEncoding::Cp1251, le},
+        {"ab\ncd\0"s, TDeclaredEncoding::Utf8, ""},
+        {"ab\rcd\0"s, TDeclaredEncoding::Utf8, ""},
+        {"abc\0\n"s, TDeclaredEncoding::Utf8, le},  // a NUL at an odd place: the low byte of a character
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{3}}) {
+            TMemorySource source(c.bytes, piece);
+            TTextDecoder decoder(source, c.declared, "«t.csv»");
+            std::string text;
+            try {
+                while (decoder.ReadMore(text)) {
+                }
+                EXPECT_EQ(c.refusal, "") << "read: " << c.bytes;
+            } catch (const TInputError& error) {
+                EXPECT_EQ(
+                    error.Message(),
+                    c.refusal.empty()
+                        ? ""
+                        : "«t.csv»: в первой строке есть нулевые байты — похоже, файл в кодировке UTF-16 без метки "
+                          "порядка байтов. " +
+                              c.refusal)
+                    << "piece " << piece;
+            }
+        }
+    }
+}
+
+// Windows-1251 declared for a file that reads as UTF-8: refused at its first
+// non-ASCII character, the verdict taken from the first piece that has one.
+// Pure ASCII reads the same either way, and Windows-1251 text with Cyrillic
+// is not well-formed UTF-8.
+TEST(ReadWholeText, Utf8DeclaredAsWindows1251IsRefused) {
+    const std::string looksUtf8 =
+        "текст похож на UTF-8, а не на Windows-1251: уберите --encoding cp1251, файлы UTF-8 читаются без него.";
+    struct Case {
+        std::string bytes;
+        std::string result;  // or the start of the message
+    };
+    const Case cases[] = {
+        {"plain ASCII\nonly", "plain ASCII\nonly"},
+        {"a\r\nb Щит", "d.txt, строка 2, символ 3: " + looksUtf8},
+        {"ab «кв»", "d.txt, строка 1, символ 4: " + looksUtf8},
+        {"\xCF\xF0\xE8\xE2\xE5\xF2 \xE2\xF1\xE5\xEC", "Привет всем"},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{3}}) {
+            TMemorySource source(c.bytes, piece);
+            try {
+                EXPECT_EQ(ReadWholeText(source, TDeclaredEncoding::Cp1251, "d.txt"), c.result);
+            } catch (const TInputError& error) {
+                EXPECT_EQ(error.Message(), c.result) << "piece " << piece;
+            }
+        }
+    }
+    // Well formed for a character, broken before the piece ends: Windows-1251.
+    TMemorySource source("x \xC2\xBB\xE0\xF0");
+    EXPECT_EQ(ReadWholeText(source, TDeclaredEncoding::Cp1251, "d.txt"), "x В»ар");
 }
 
 TEST(ReadWholeText, BrokenTextNamesLineCharacterAndRemedy) {

@@ -25,7 +25,7 @@ struct TRead {
 TRead ReadTable(const std::string& bytes, std::optional<char> separator, std::size_t piece,
                 TDeclaredEncoding encoding = TDeclaredEncoding::Utf8) {
     TMemorySource source(bytes, piece);
-    TTextDecoder text(source, encoding);
+    TTextDecoder text(source, encoding, "t.csv");
     TTableReader reader(text, separator);
     TRead read{{reader.Header()}, reader.Separator(), std::string(reader.LineEnd()), {}};
     TRowBlock block;

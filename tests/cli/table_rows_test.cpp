@@ -61,14 +61,41 @@ TEST(LayOutColumns, RefusesWithTheColumnsThereAre) {
          "Столбцы таблицы: «id», «Text»."},
         {{"id", "text", "text"}, "text", {}, "Столбцов «text» в таблице несколько"},
         {{"id", "text"}, "text", {"name"}, "В таблице нет столбца «name» из --key."},
+        // A table split by the wrong separator: the one in the names is named.
+        {{"key;text;DMG"},
+         "text",
+         {},
+         "В таблице нет столбца «text» с описаниями (другой укажите через --text-column). "
+         "Столбцы таблицы: «key;text;DMG». В названиях столбцов есть «;» — похоже, это разделитель таблицы: "
+         "укажите --sep \";\"."},
+        {{"key\ttext", "DMG"}, "text", {}, "Столбцы таблицы: «key\ttext», «DMG». В названиях столбцов есть табуляция"},
+        {{"id;x", "text"},
+         "text",
+         {"id"},
+         "В таблице нет столбца «id» из --key. Столбцы таблицы: «id;x», «text». "
+         "В названиях столбцов есть «;» — похоже, это разделитель таблицы: укажите --sep \";\"."},
+        // Of two, the one that brings the column out; else the more frequent.
+        {{"a,b,c;text"}, "text", {}, "есть «;» — похоже, это разделитель таблицы: укажите --sep \";\"."},
+        {{"a,b,c;d"}, "text", {}, "есть «,» — похоже, это разделитель таблицы: укажите --sep \",\"."},
     };
     for (const auto& c : cases) {
         try {
             LayOutColumns(c.header, c.text, c.keys);
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const TInputError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+            const bool whole = c.message.starts_with("В таблице") || c.message.starts_with("Столбцов");
+            if (whole) {
+                EXPECT_EQ(error.Message().rfind(c.message, 0), 0u) << error.Message();
+            } else {
+                EXPECT_NE(error.Message().find(c.message), std::string::npos) << error.Message();
+            }
         }
+    }
+    // Names without a separator in them get no such hint.
+    try {
+        LayOutColumns({"id", "Text"}, "text", {});
+    } catch (const TInputError& error) {
+        EXPECT_EQ(error.Message().find("--sep"), std::string::npos);
     }
 }
 
@@ -94,6 +121,64 @@ TEST(RowProblem, RefusedCellsAndExtraCells) {
 // A batch far longer than one group of joined rows, with failing rows among
 // the others: each failing row reported with an empty result, every other row
 // as alone.
+// With Windows-1251 output, a row holding a character it lacks fails with the
+// character and its column; the other rows go on, and the batch comes out in
+// Windows-1251. UTF-16 output holds every row.
+TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
+    using namespace std::string_literals;
+    const descr::TDescrOptions options{};
+    const std::vector<std::vector<std::string>> rows = {
+        {"k1", "Урон $a", "5"},
+        {"k2", "Über $a", "5"},  // the text column
+        {"k3", "Урон $a", "ñ"},  // a variable's cell: in the output and in the result
+        {"k4", "$a", "日"},
+    };
+    struct Case {
+        TOutputEncoding encoding;
+        std::string table;
+        std::string messages;
+    };
+    const Case cases[] = {
+        {TOutputEncoding::Cp1251,
+         "k1;\xD3\xF0\xEE\xED $a;5;\xD3\xF0\xEE\xED 5;10\n"
+         "k2;?ber $a;5;;\n"
+         "k3;\xD3\xF0\xEE\xED $a;?;;\n"
+         "k4;$a;?;;\n",
+         "lorvane-cli: строка 3 «k2»: столбец 2 «text»: символ «Ü» (U+00DC) не записать в Windows-1251 "
+         "(--output-encoding cp1251).\n"
+         "lorvane-cli: строка 4 «k3»: столбец 3 «$a»: символ «ñ» (U+00F1) не записать в Windows-1251 "
+         "(--output-encoding cp1251).\n"
+         "lorvane-cli: строка 5 «k4»: столбец 3 «$a»: символ «日» (U+65E5) не записать в Windows-1251 "
+         "(--output-encoding cp1251).\n"},
+        {TOutputEncoding::Utf16, "", ""},
+    };
+    for (const auto& c : cases) {
+        const TTableSettings settings{.Columns = LayOutColumns({"id", "text", "$a"}, "text", {"id"}),
+                                      .Writer = TTableWriter(';', "\n"),
+                                      .Encoding = c.encoding,
+                                      .MaxBytes = std::nullopt};
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text,
+                                       options, false);
+        TTableBatch batch;
+        batch.Rows = Block(rows);
+        ProcessBatch(batch, generator, settings);
+        if (c.encoding == TOutputEncoding::Utf16) {
+            std::string expected;
+            for (const char16_t unit : std::u16string(u"k1;Урон $a;5;Урон 5;10\nk2;Über $a;5;Über 5;7\n"
+                                                      u"k3;Урон $a;ñ;Урон ñ;11\nk4;$a;日;日;3\n")) {
+                expected.push_back(static_cast<char>(unit & 0xFF));
+                expected.push_back(static_cast<char>(unit >> 8));
+            }
+            EXPECT_EQ(batch.Table, expected);
+            EXPECT_EQ(batch.Stats.Failures(), 0u);
+            continue;
+        }
+        EXPECT_EQ(batch.Table, c.table);
+        EXPECT_EQ(batch.Messages, c.messages);
+        EXPECT_EQ(batch.Stats.Failures(), 3u);
+    }
+}
+
 TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
     const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};

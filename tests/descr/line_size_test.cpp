@@ -1,6 +1,7 @@
 // The finished line's size in bytes and characters, in Russian.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "descr/line_size.h"
@@ -64,4 +65,23 @@ TEST(DescribeLineSize, MixedLettersAsInTheWindow) {
     // 1 537 Cyrillic letters and 3 198 others.
     EXPECT_EQ(DescribeLineSize(Repeated("Ж", 1537) + Repeated("j|n ", 3198 / 4) + "ab"),
               "6\u00A0272 байта, 4\u00A0735 символов");
+}
+
+// The counts lorvane-cli words on their own (totals over a table, savings,
+// limits) take the same shape: bytes first, thousands grouped, the noun's
+// form after the whole number.
+TEST(DescribeSize, CountsPastWhatOneLineHolds) {
+    struct Case {
+        std::uint64_t bytes;
+        std::uint64_t characters;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {0, 0, "0 байт, 0 символов"},
+        {1'000'001, 500'002, "1\u00A0000\u00A0001 байт, 500\u00A0002 символа"},
+        {18'446'744'073'709'551'615u, 21, "18\u00A0446\u00A0744\u00A0073\u00A0709\u00A0551\u00A0615 байт, 21 символ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(descr::DescribeSize(c.bytes, c.characters), c.says);
+    EXPECT_EQ(descr::DescribeCount(1'234, descr::kByteNoun), "1\u00A0234 байта");
+    EXPECT_EQ(descr::DescribeCount(12, descr::kCharacterNoun), "12 символов");
 }

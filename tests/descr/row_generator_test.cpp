@@ -2,7 +2,9 @@
 // left to right, and rows generated together exactly as each alone.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "descr/descr_lines.h"
@@ -75,6 +77,103 @@ TEST(RowGenerator, CommandLineEntriesThenTheRowsFromLeftToRight) {
         entries.insert(entries.end(), c.rowEntries.begin(), c.rowEntries.end());
         EXPECT_TRUE(results[i].Ok()) << c.row[0];
         EXPECT_EQ(results[i].Text, Expected(c.row[1], entries, options)) << c.row[0];
+    }
+}
+
+namespace {
+
+// A plain reading of the rule that a column named like an entry gives that
+// entry the row's value: the entries split at their first "=", each column
+// (split the same way) taking the first entry of its name that no column has
+// taken, a non-empty cell replacing that entry's value; the other columns
+// after all entries, from left to right; then every variable replacing its
+// name from left to right, as the window does with no option ticked.
+std::string PlainRowWithDefaults(std::string text, const std::vector<std::string>& entries,
+                                 const std::vector<std::string>& header, const std::vector<std::string>& row) {
+    struct TPlainVariable {
+        std::string name;
+        std::optional<std::string> value;
+        bool taken = false;
+    };
+    auto split = [](const std::string& entry) {
+        const std::size_t eq = entry.find('=');
+        return std::pair(entry.substr(0, eq), eq == std::string::npos ? std::string() : entry.substr(eq + 1) + "=");
+    };
+    std::vector<TPlainVariable> variables;
+    for (const auto& entry : entries) {
+        const auto [name, rest] = split(entry);
+        variables.push_back({name, rest.substr(0, rest.size() - 1)});
+    }
+    const std::size_t entryCount = variables.size();
+    for (std::size_t column = 1; column < header.size(); ++column) {
+        const auto [name, prefix] = split(header[column]);
+        const std::string cell = column < row.size() ? row[column] : "";
+        const std::optional<std::string> value = cell.empty() ? std::nullopt : std::optional(prefix + cell);
+        bool folded = false;
+        for (std::size_t i = 0; i < entryCount && !folded; ++i) {
+            if (variables[i].taken || variables[i].name != name) continue;
+            variables[i].taken = folded = true;
+            if (value) variables[i].value = value;
+        }
+        if (!folded) variables.push_back({name, value});
+    }
+    for (const auto& variable : variables) {
+        if (!variable.value || variable.name.empty()) continue;
+        std::string out;
+        std::size_t at = 0;
+        for (std::size_t hit; (hit = text.find(variable.name, at)) != std::string::npos;
+             at = hit + variable.name.size())
+            out += text.substr(at, hit - at) + *variable.value;
+        text = out + text.substr(at);
+    }
+    return text;
+}
+
+}  // namespace
+
+// A column named like a command-line entry: the row's cell, where it is not
+// empty, replaces the entry's value in the entry's own place; an empty cell
+// keeps the command line's value. Checked against the plain reading above
+// and against the results the rule gives by hand.
+TEST(RowGenerator, RowValuesOverCommandLineDefaults) {
+    struct Case {
+        std::vector<std::string> entries;
+        std::vector<std::string> header;  // the first column holds the text
+        std::vector<std::string> row;
+        std::string_view result;
+    };
+    const Case cases[] = {
+        {{"$урон=0"}, {"text", "$урон"}, {"Урон: $урон", "150"}, "Урон: 150"},
+        {{"$урон=0"}, {"text", "$урон"}, {"Урон: $урон", ""}, "Урон: 0"},  // an empty cell keeps the default
+        {{"$урон=0"}, {"text", "$урон"}, {"Урон: $урон"}, "Урон: 0"},      // so does a short row
+        {{"$урон=0"}, {"text", "$мана"}, {"$урон/$мана", "5"}, "0/5"},     // another column works as before
+        // The entry keeps its place: "a" becomes the cell before "b=c" runs;
+        // applied after the entries, "a" would first become "b", then "c".
+        {{"a=b", "b=c"}, {"text", "a"}, {"a b", "z"}, "z c"},
+        {{"a=b", "b=c"}, {"text", "a"}, {"a b", ""}, "c c"},
+        // Of two entries with the name, the first takes the cell.
+        {{"x=(x)", "x=2"}, {"text", "x"}, {"x", "[x]"}, "[2]"},
+        {{"x=(x)", "x=2"}, {"text", "x"}, {"x", ""}, "(2)"},
+        // A header with "=" is named by what stands before it, its rest
+        // going before the cell, as the window splits "c=d" + "=" + cell.
+        {{"c=5"}, {"text", "c=d"}, {"c", "7"}, "d=7"},
+        {{"c=5"}, {"text", "c=d"}, {"c", ""}, "5"},
+        // Two columns with the entry's name: the first takes the entry, the
+        // second is a variable of its own after it.
+        {{"x=1"}, {"text", "x", "x"}, {"x", "", "9"}, "1"},
+        {{"x=y"}, {"text", "x", "y"}, {"x", "", "9"}, "9"},
+        {{"x=1"}, {"text", "y", "x"}, {"x y", "x", "2"}, "2 x"},  // the entry's place is before "y"
+    };
+    for (const Case& c : cases) {
+        std::vector<TRowVariable> variables;
+        for (const auto& entry : c.entries) variables.push_back(EntryVariable(entry));
+        for (std::size_t column = 1; column < c.header.size(); ++column)
+            AddColumnVariable(variables, c.header[column], column);
+        TRowGenerator generator(std::move(variables), 0, {}, false);
+        const auto& results = generator.GenerateRows(TRows({c.row}));
+        ASSERT_TRUE(results[0].Ok());
+        EXPECT_EQ(results[0].Text, c.result) << c.row[0] << " / " << c.header.back();
+        EXPECT_EQ(PlainRowWithDefaults(c.row[0], c.entries, c.header, c.row), c.result) << c.row[0];
     }
 }
 

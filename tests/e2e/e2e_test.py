@@ -525,8 +525,8 @@ class Session:
 
     # the scenario
 
-    def scenario(self):
-        log("step: start the program")
+    def open_program(self):
+        """Starts the program and learns where its window and controls are on the screen."""
         self.ensure_display()
         self.start_program()
         # While it comes up: where its controls are, from its own descriptions.
@@ -537,6 +537,10 @@ class Session:
             f"{self.about_caption!r}")
         self.wait_shown(self.main_caption, "the main window")
         self.calibrate()
+
+    def scenario(self):
+        log("step: start the program")
+        self.open_program()
         if len(self.menu_items) != 3:
             raise Failure(f"expected 3 menu bar items, found {len(self.menu_items)}: {self.menu_items}")
         self.screenshot("started")
