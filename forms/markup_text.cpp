@@ -28,7 +28,7 @@ bool IsContinuationByte(char c) {
 std::string_view ShownStart(std::string_view line, std::size_t maxBytes) {
     if (line.size() <= maxBytes) return line;
     std::size_t end = maxBytes;
-    const std::size_t tagStart = end - (descr::kColourTagSize - 1);
+    const std::size_t tagStart = end - std::min(end, descr::kColourTagSize - 1);
     if (const std::size_t bar = line.substr(tagStart, end - tagStart).find('|'); bar != std::string_view::npos)
         end = tagStart + bar;
     while (end > 0 && IsContinuationByte(line[end])) --end;
@@ -107,17 +107,28 @@ void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour
 TColouredText ReadMarkup(std::string_view line, COLORREF defaultColour, std::size_t maxUnits) {
     TColouredText text;
     descr::TGameMarkupReader reader(ShownStart(line, maxUnits * kBytesPerUnit));
+    std::size_t readTo = 0;  // the bytes of the line converted
     for (descr::TMarkupRun run; text.Units.size() < maxUnits && reader.Next(run);) {
         const COLORREF colour =
             run.Coloured ? RGB((run.Rgb >> 16) & 0xFF, (run.Rgb >> 8) & 0xFF, run.Rgb & 0xFF) : defaultColour;
+        readTo = reader.Offset();
         if (run.Kind == descr::TMarkupRun::TKind::LineBreak) {
             text.Units.push_back(L'\n');
             text.Colours.push_back(colour);
-        } else {
-            AppendPlainText(text, run.Text, colour);
+            continue;
         }
+        // A character of at most four bytes gives at least one unit: no more
+        // of a long run is converted than the room left can show.
+        const std::size_t roomBytes = (maxUnits - text.Units.size()) * 4;
+        if (run.Text.size() > roomBytes) {
+            const std::string_view piece = ShownStart(run.Text, roomBytes);
+            AppendPlainText(text, piece, colour);
+            readTo = run.Offset + piece.size();
+            break;
+        }
+        AppendPlainText(text, run.Text, colour);
     }
-    text.More = reader.Offset() < line.size();
+    text.More = readTo < line.size();
     return text;
 }
 

@@ -97,8 +97,8 @@ void TForm1::ShowResult(std::string line, std::vector<descr::TDescrProblem> prob
     caption += " (";
     caption += descr::DescribeLineSize(line);
     if (!problems.empty()) {
-        caption += ", " + std::to_string(problems.size()) + " ";
-        caption += descr::NounFormFor(problems.size(), descr::kProblemNoun);
+        caption += ", ";
+        caption += descr::DescribeCount(problems.size(), descr::kProblemNoun);
     }
     caption += ")";
     caption += kCaptionEndRoom;

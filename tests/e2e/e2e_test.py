@@ -198,6 +198,7 @@ class Session:
         self.clip_owners = []
         self.desktop = None
         self.desktop_name = f"LorvaneE2E{os.getpid()}"
+        self.desktop_size = (1024, 768)  # at most; the display's size when it is smaller
 
     # processes
 
@@ -253,7 +254,7 @@ class Session:
         self.wait_for_prefix()
         out = run("xdpyinfo")
         sw, sh = (int(v) for v in re.search(r"dimensions:\s+(\d+)x(\d+)", out).groups())
-        size = f"{min(sw, 1024)}x{min(sh, 768)}"
+        size = f"{min(sw, self.desktop_size[0])}x{min(sh, self.desktop_size[1])}"
         env = dict(os.environ)
         env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
         env.setdefault("WINEDEBUG", "-all")

@@ -276,16 +276,20 @@ TEST_F(MainWindow, TheResultBoxCaptionTellsTheLinesSize) {
     EXPECT_EQ(ResultCaption(), plain + " (9 байт, 4 символа)") << "an emoji is one character";
 }
 
-// With problems found, the caption counts them after the size, the noun in
-// the form Russian gives it after the number; each "|c" here lacks its colour.
+// With problems found, the caption counts them after the size, worded as the
+// size is: the noun in the form Russian gives it after the number, thousands
+// apart. Each "|c" here lacks its colour.
 TEST_F(MainWindow, TheResultBoxCaptionCountsTheProblems) {
     const struct {
         int brokenTags;
         const char* says;
     } cases[] = {
-        {1, " (2 байта, 2 символа, 1 замечание)"},     {2, " (5 байт, 5 символов, 2 замечания)"},
-        {5, " (14 байт, 14 символов, 5 замечаний)"},   {11, " (32 байта, 32 символа, 11 замечаний)"},
+        {1, " (2 байта, 2 символа, 1 замечание)"},
+        {2, " (5 байт, 5 символов, 2 замечания)"},
+        {5, " (14 байт, 14 символов, 5 замечаний)"},
+        {11, " (32 байта, 32 символа, 11 замечаний)"},
         {21, " (62 байта, 62 символа, 21 замечание)"},
+        {1001, " (3\u00A0002 байта, 3\u00A0002 символа, 1\u00A0001 замечание)"},
     };
     for (const auto& c : cases) {
         std::string text = "|c";

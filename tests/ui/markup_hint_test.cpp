@@ -83,6 +83,11 @@ bool Reddish(TRgb p) {
 bool Greenish(TRgb p) {
     return p.G >= 150 && p.R <= 70 && p.B <= 70;
 }
+// The problems' pink (#ff9a9a): red well above green and blue, which stay
+// well above the red run's.
+bool Pinkish(TRgb p) {
+    return p.R >= 180 && p.G >= 100 && p.B >= 100 && p.R - p.G >= 50 && p.R - p.B >= 50;
+}
 
 constexpr TRgb kPanel = {0x0B, 0x0D, 0x12};
 constexpr TRgb kBorder = {0x8A, 0x7A, 0x4F};
@@ -155,6 +160,8 @@ TEST_F(DpiMarkupHint, ShowsTheLineInItsColoursWithItsProblemsAndGoesWhenThePoint
     const std::string text = "|cFFFF0000Огненный шар|R наносит урон|n|cff00ff00Лечит|r союзников |cff12";
     const auto checked = Generate(text);
     ASSERT_EQ(checked.Problems.size(), 1u);
+    const std::string caption = Form1->BoxTotalDescr->Text();
+    EXPECT_TRUE(caption.starts_with("Готовое описание (109 байт, 73 символа, 1 замечание)")) << caption;
 
     const ULONGLONG took = RestOnMemo();
     ASSERT_TRUE(Shown());
@@ -177,6 +184,7 @@ TEST_F(DpiMarkupHint, ShowsTheLineInItsColoursWithItsProblemsAndGoesWhenThePoint
     const int minLetterRows = Form1->Dpi() == 144 ? 14 : 9;
     EXPECT_GE(pixels.RowsWhere(Reddish), minLetterRows) << "the red run, «Огненный шар»";
     EXPECT_GE(pixels.RowsWhere(Greenish), minLetterRows) << "the green run, «Лечит»";
+    EXPECT_GE(pixels.RowsWhere(Pinkish), minLetterRows) << "the problem below the line";
 
     // Inside the work area, clear of the pointer.
     MONITORINFO monitor{};
