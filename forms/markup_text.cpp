@@ -107,11 +107,9 @@ void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour
 TColouredText ReadMarkup(std::string_view line, COLORREF defaultColour, std::size_t maxUnits) {
     TColouredText text;
     descr::TGameMarkupReader reader(ShownStart(line, maxUnits * kBytesPerUnit));
-    std::size_t readTo = 0;  // the bytes of the line converted
     for (descr::TMarkupRun run; text.Units.size() < maxUnits && reader.Next(run);) {
         const COLORREF colour =
             run.Coloured ? RGB((run.Rgb >> 16) & 0xFF, (run.Rgb >> 8) & 0xFF, run.Rgb & 0xFF) : defaultColour;
-        readTo = reader.Offset();
         if (run.Kind == descr::TMarkupRun::TKind::LineBreak) {
             text.Units.push_back(L'\n');
             text.Colours.push_back(colour);
@@ -121,14 +119,13 @@ TColouredText ReadMarkup(std::string_view line, COLORREF defaultColour, std::siz
         // of a long run is converted than the room left can show.
         const std::size_t roomBytes = (maxUnits - text.Units.size()) * 4;
         if (run.Text.size() > roomBytes) {
-            const std::string_view piece = ShownStart(run.Text, roomBytes);
-            AppendPlainText(text, piece, colour);
-            readTo = run.Offset + piece.size();
-            break;
+            AppendPlainText(text, ShownStart(run.Text, roomBytes), colour);
+            text.More = true;
+            return text;
         }
         AppendPlainText(text, run.Text, colour);
     }
-    text.More = readTo < line.size();
+    text.More = reader.Offset() < line.size();
     return text;
 }
 

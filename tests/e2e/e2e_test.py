@@ -134,7 +134,8 @@ def window_info(wid):
     out = run("xwininfo", "-id", wid)
     def num(label):
         return int(re.search(label + r":\s+(-?\d+)", out).group(1))
-    name = re.search(r'xwininfo: Window id: \S+ (?:"(.*)"|\(has no name\))', out).group(1)
+    # A name may hold line breaks: the hint's holds the lines it shows.
+    name = re.search(r'xwininfo: Window id: \S+ (?:"(.*?)"\n\s*\n|\(has no name\))', out, re.S).group(1)
     viewable = "IsViewable" in out
     return Geometry(wid, name, num("Absolute upper-left X"), num("Absolute upper-left Y"),
                     num("Width"), num("Height"), viewable)

@@ -104,6 +104,15 @@ DWORD HoverDeadline() {
     return HoverTime() * 10 + 3000;
 }
 
+std::string PointerText() {
+    POINT at{};
+    GetCursorPos(&at);
+    HWND under = WindowFromPoint(at);
+    wchar_t cls[64] = {};
+    GetClassNameW(under, cls, 64);
+    return "pointer at " + std::to_string(at.x) + "," + std::to_string(at.y) + " over " + forms::Utf8FromWide(cls);
+}
+
 std::string WithoutLineBreaks(std::string text) {
     std::erase(text, '\r');
     std::erase(text, '\n');
@@ -139,10 +148,15 @@ protected:
     }
 
     // Rests the pointer on the result box; the time the hint took to come.
+    // The pointer is moved again if something put it elsewhere meanwhile.
     static ULONGLONG RestOnMemo(int dx = 0) {
         const ULONGLONG start = GetTickCount64();
-        MovePointer(Form1->DescrMemo->Handle(), MemoPoint(dx));
-        EXPECT_TRUE(PumpUntil(Shown, HoverDeadline())) << "no hint over the result";
+        const HWND memo = Form1->DescrMemo->Handle();
+        for (int attempt = 0; attempt < 3 && !Shown(); ++attempt) {
+            MovePointer(memo, MemoPoint(dx));
+            PumpUntil([&] { return Shown() || !PointerIsAt(memo, MemoPoint(dx)); }, HoverDeadline());
+        }
+        EXPECT_TRUE(Shown()) << "no hint over the result; " << PointerText();
         return GetTickCount64() - start;
     }
 
@@ -150,6 +164,16 @@ protected:
     static void PointerAway() {
         MovePointer(Form1->DescriptionText->Handle(), {5, 5});
         Pump();
+    }
+
+    // The pointer leaves the result box; whether the hint went.
+    static bool LeaveMemo() {
+        const HWND away = Form1->DescriptionText->Handle();
+        for (int attempt = 0; attempt < 3 && Shown(); ++attempt) {
+            PointerAway();
+            PumpUntil([&] { return !Shown() || !PointerIsAt(away, {5, 5}); }, HoverDeadline());
+        }
+        return !Shown();
     }
 };
 
@@ -196,8 +220,7 @@ TEST_F(DpiMarkupHint, ShowsTheLineInItsColoursWithItsProblemsAndGoesWhenThePoint
     GetCursorPos(&pointer);
     EXPECT_FALSE(PtInRect(&place, pointer));
 
-    PointerAway();
-    EXPECT_TRUE(PumpUntil([] { return !Shown(); }, HoverDeadline())) << "the hint stays after the pointer left";
+    EXPECT_TRUE(LeaveMemo()) << "the hint stays after the pointer left; " << PointerText();
 }
 
 TEST_F(MarkupHint, AKeyOrAClickTakesItAway) {
@@ -243,8 +266,7 @@ TEST_F(MarkupHint, NoResultNoHint) {
 
     Generate("a");
     RestOnMemo();
-    PointerAway();
-    ASSERT_TRUE(PumpUntil([] { return !Shown(); }, HoverDeadline()));
+    ASSERT_TRUE(LeaveMemo()) << PointerText();
     for (int i = 0; i < 40; ++i) Form1->ListBoxVariableList->AddItem("a=aa");
     ASSERT_EQ(Act([] { ClickButton(*Form1->GenerateDescrBtn); }).size(), 1u) << "the growth limit's message";
     MovePointer(Form1->DescrMemo->Handle(), MemoPoint(5));

@@ -33,18 +33,21 @@ TEST(ReadMarkup, RunsInTheirColoursAndOnlyTheStartOfALongLine) {
          {kLight, kLight, kRed, kRed, kLight, kLight},
          false},
         {"a colour over a break", "|CFF00FF00a|nb", 100, L"a\nb", {kGreen, kGreen, kGreen}, false},
+        {"a colour's end last", "|cffff0000a|r", 100, L"a", {kRed}, false},
         {"a broken tag is text", "|cff12x", 100, L"|cff12x", {}, false},
         {"a tab to the next stop, a control character", "a\tb\x01", 100, L"a       b\u2401", {}, false},
         {"line breaks of any kind", "a\r\nb\rc", 100, L"a\nb\nc", {}, false},
-        // 1 unit may be shown: 16 bytes are read, and the tag that would be
-        // cut there is left out whole instead of showing as text.
-        {"a tag across the end of what is read", "abcdefghij|cff00ff00xyz", 1, L"abcdefghij", {}, true},
+        // 2 units may be shown: 32 bytes are read, which end inside the
+        // fourth tag; it is left out whole instead of showing as text.
+        {"a tag across the end of what is read", "a|cff00ff00|cff00ff00|cff00ff00|cffff0000b", 2, L"a", {kLight}, true},
     };
     for (const TReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         const forms::TColouredText text = forms::ReadMarkup(c.line, kLight, c.maxUnits);
         EXPECT_EQ(text.Units, c.units);
-        if (!c.colours.empty()) EXPECT_EQ(text.Colours, c.colours);
+        if (!c.colours.empty()) {
+            EXPECT_EQ(text.Colours, c.colours);
+        }
         EXPECT_EQ(text.More, c.more);
     }
 }

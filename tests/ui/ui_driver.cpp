@@ -2,6 +2,7 @@
 #include "ui_driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "forms/application.h"
 #include "forms/win_text.h"
@@ -104,6 +105,15 @@ void ChooseMenuItem(const forms::TForm& form, int id) {
     PostMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
+bool PointerIsAt(HWND hwnd, POINT client) {
+    POINT screen = client;
+    ClientToScreen(hwnd, &screen);
+    POINT at{};
+    GetCursorPos(&at);
+    // Absolute input may round to the next pixel.
+    return std::abs(at.x - screen.x) <= 1 && std::abs(at.y - screen.y) <= 1;
+}
+
 void MovePointer(HWND hwnd, POINT client) {
     POINT screen = client;
     ClientToScreen(hwnd, &screen);
@@ -117,7 +127,12 @@ void MovePointer(HWND hwnd, POINT client) {
     input.mi.dx = MulDiv(screen.x - left, 65535, width - 1);
     input.mi.dy = MulDiv(screen.y - top, 65535, height - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    SendInput(1, &input, sizeof input);
+    // Wine moves the X pointer too, and an X event of an earlier move that
+    // comes late may put the pointer back: then it is moved again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SendInput(1, &input, sizeof input);
+        if (PumpUntil([&] { return PointerIsAt(hwnd, client); }, 1000)) return;
+    }
 }
 
 void ClickWherePointerIs() {

@@ -41,6 +41,7 @@ void ChooseMenuItem(const forms::TForm& form, int id);
 // mouse and a keyboard give it: the pointer moved to a point of `hwnd`'s
 // client area, a click of the left button where the pointer is, a key.
 void MovePointer(HWND hwnd, POINT client);
+bool PointerIsAt(HWND hwnd, POINT client);
 void ClickWherePointerIs();
 void TypeKey(WORD key);
 
