@@ -33,8 +33,6 @@ constexpr int kRuleGap = 8;
 constexpr int kRuleWidth = 1;
 constexpr std::string_view kNoteBullet = "\u2022 ";
 constexpr std::string_view kNoteBreak = "\n\u2022 ";
-// Below the pointer's hot spot: clear of the I-beam over a text box.
-constexpr int kBelowPointer = 20;
 
 // In the system's font for messages, as the page's first choice: Segoe UI
 // where Windows has it.
@@ -131,10 +129,6 @@ void PaintHintPanel(HDC dc, TControlHost& host, const THintPanel& panel) {
                       text);
     }
     SelectObject(dc, oldFont);
-}
-
-int HintGapBelowPointer(UINT dpi) {
-    return ScaleForDpi(kBelowPointer, dpi);
 }
 
 }  // namespace forms

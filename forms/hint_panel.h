@@ -32,8 +32,4 @@ void PaintHintPanel(HDC dc, TControlHost& host, const THintPanel& panel);
 // The panel's rounded outline, for the window's region.
 HRGN HintPanelOutline(const THintPanel& panel);
 
-// How far below the pointer's hot spot the panel begins, clear of the
-// pointer's shape.
-int HintGapBelowPointer(UINT dpi);
-
 }  // namespace forms

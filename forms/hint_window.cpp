@@ -16,6 +16,9 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"LorvaneMarkupHint";
 constexpr POINT kNowhere = {-1, -1};
+// How far below the pointer's hot spot the hint begins, at 96 DPI: clear of
+// the I-beam over a text box.
+constexpr int kBelowPointer = 20;
 
 // Where a hint of `size` goes: below the pointer, or above it where there is
 // no room below, and inside the work area.
@@ -171,13 +174,8 @@ void THintWindow::Show(POINT pointer) {
     ReleaseDC(Handle(), dc);
 
     const SIZE size = panel_.Size;
-    const POINT place = PlaceByPointer(pointer, size, monitor.rcWork, HintGapBelowPointer(dpi));
+    const POINT place = PlaceByPointer(pointer, size, monitor.rcWork, ScaleForDpi(kBelowPointer, dpi));
     SetWindowRgn(Handle(), HintPanelOutline(panel_), FALSE);
-    // What a screen reader reads of it.
-    std::wstring readable;
-    AppendShownPlainText(readable, panel_.Line);
-    AppendShownPlainText(readable, panel_.Notes);
-    SetWindowTextW(Handle(), readable.c_str());
     SetWindowPos(Handle(), HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW);  // painted before the hover is answered
     Application().SetShownHint(this);

@@ -31,6 +31,8 @@ public:
     void ClearContent();
 
     bool Shown() const;
+    // What the hint shows, as laid out for its last showing.
+    const THintPanel& Panel() const { return panel_; }
     void Hide();
     // A key or a click took the hint away: it comes back only once the
     // pointer has moved and rested again.

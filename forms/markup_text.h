@@ -57,7 +57,7 @@ void LayOutText(HDC dc, const TColouredText& text, int width, int maxLines, TSho
 // browser centres it; nothing is drawn outside `clip`.
 void DrawShownText(HDC dc, const TShownText& text, int left, int top, int lineHeight, const RECT& clip);
 
-// The shown text, each line ended by CR LF: what a screen reader reads.
+// The shown text, each line ended by CR LF.
 void AppendShownPlainText(std::wstring& out, const TShownText& text);
 
 }  // namespace forms

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/markup_text.h"
 #include "forms/win_text.h"
 #include "window_fixture.h"
 
@@ -140,6 +141,13 @@ protected:
 
     static bool Shown() { return Form1->DescrHint().Shown(); }
     static HWND Hint() { return Form1->DescrHint().Handle(); }
+    // The line and the notes as the hint shows them, each line ended by CR LF.
+    static std::string ShownText() {
+        std::wstring text;
+        forms::AppendShownPlainText(text, Form1->DescrHint().Panel().Line);
+        forms::AppendShownPlainText(text, Form1->DescrHint().Panel().Notes);
+        return forms::Utf8FromWide(text);
+    }
 
     static POINT MemoPoint(int dx = 0) {
         RECT client{};
@@ -191,7 +199,7 @@ TEST_F(DpiMarkupHint, ShowsTheLineInItsColoursWithItsProblemsAndGoesWhenThePoint
     ASSERT_TRUE(Shown());
     EXPECT_GE(took + 20, HoverTime()) << "the hint waits for the hover time";
 
-    const std::string shown = WithoutLineBreaks(WindowText(Hint()));
+    const std::string shown = WithoutLineBreaks(ShownText());
     EXPECT_NE(shown.find("Огненный шар наносит урон"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Лечит союзников |cff12"), std::string::npos) << "a broken tag shows as text: " << shown;
     EXPECT_NE(shown.find("\u2022 " + checked.Problems[0].Text), std::string::npos) << shown;
@@ -244,7 +252,7 @@ TEST_F(DpiMarkupHint, ALineLongerThanTheScreenIsCutWithAnEllipsis) {
     Generate(text);
     RestOnMemo();
     ASSERT_TRUE(Shown());
-    const std::string shown = WindowText(Hint());
+    const std::string shown = ShownText();
     EXPECT_TRUE(shown.starts_with("слово 0 слово 1 ")) << shown.substr(0, 40);
     EXPECT_TRUE(shown.ends_with("\u2026\r\n")) << shown.substr(shown.size() - 40);
     RECT place{};
