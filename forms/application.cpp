@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "forms/hint_window.h"
 #include "forms/message_box.h"
 
 namespace forms {
@@ -45,6 +46,7 @@ void TApplication::RunMessageLoop(const std::function<bool()>& done) {
 }
 
 void TApplication::DispatchOne(MSG& msg) {
+    if (shownHint_ && THintWindow::EndsHint(msg.message)) shownHint_->Dismiss();
     // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of the
     // window the message is for, as in a dialog. Only keys need that route.
     const bool key = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;

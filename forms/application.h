@@ -14,6 +14,8 @@
 
 namespace forms {
 
+class THintWindow;
+
 class TApplication {
 public:
     void Initialize();
@@ -44,6 +46,11 @@ public:
     // Routes one message as the loop does: dialog keys first, then dispatch.
     void DispatchOne(MSG& msg);
 
+    // The hint shown now, which a key or a click anywhere takes away, as the
+    // system's hints go.
+    THintWindow* ShownHint() const { return shownHint_; }
+    void SetShownHint(THintWindow* hint) { shownHint_ = hint; }
+
     // The modal message box: the title as caption, the text, one OK button.
     void ShowMessage(std::string_view text);
 
@@ -54,6 +61,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
+    THintWindow* shownHint_ = nullptr;
 };
 
 TApplication& Application();

@@ -117,6 +117,7 @@ bool TControl::DrawItem(const DRAWITEMSTRUCT&) {
 }
 
 LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (watcher_) watcher_->Watch(message, wParam, lParam);
     if (message == WM_SETFOCUS) host_.FocusCameTo(Handle());
     LRESULT result = 0;
     if (!children_.empty() && ReflectToChild(message, wParam, lParam, result)) return result;

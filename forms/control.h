@@ -35,6 +35,16 @@ struct TControlArgs {
     UINT Dpi;  // the window's, which its controls are made for
 };
 
+// Told of every message a control receives before the control handles it,
+// as a hint follows the pointer over the control it belongs to.
+class TMessageWatcher {
+public:
+    virtual void Watch(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+protected:
+    ~TMessageWatcher() = default;
+};
+
 // The system control a class is made of.
 struct TSystemWindow {
     const wchar_t* ClassName;
@@ -61,6 +71,9 @@ public:
     bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     void AddChild(std::unique_ptr<TControl> child) { children_.push_back(std::move(child)); }
+
+    // One watcher at a time; nullptr ends the watching.
+    void SetWatcher(TMessageWatcher* watcher) { watcher_ = watcher; }
 
     static TControl* FromHandle(HWND hwnd);
 
@@ -104,6 +117,7 @@ private:
     bool transparentText_ = false;
     UINT dpi_ = 96;
     std::vector<std::unique_ptr<TControl>> children_;
+    TMessageWatcher* watcher_ = nullptr;
 };
 
 // Fills a container's client area with its background, for WM_ERASEBKGND and

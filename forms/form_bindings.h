@@ -6,17 +6,21 @@
 //       UNIT9_FIELDS(LORVANE_DECLARE_FIELD)      // forms::TButton* OkButton = nullptr; ...
 //       UNIT9_HANDLERS(LORVANE_DECLARE_HANDLER)  // void OkButtonClick(); ...
 //   };
-//   #define BIND_FIELD(Class, Name) forms::BindField(#Name, &TForm9::Name),
-//   #define BIND_HANDLER(Name) forms::BindHandler(#Name, &TForm9::Name),
-//   static const TBindingTable table = {kUnit9Names, {UNIT9_FIELDS(BIND_FIELD)}, {UNIT9_HANDLERS(BIND_HANDLER)}};
+//   static constexpr forms::TBindingTable table = {
+//       kUnit9Names,
+//       [](forms::TForm& form, std::size_t index, forms::TComponent& component) {
+//           LORVANE_BIND_FIELDS(TForm9, UNIT9_FIELDS)
+//       },
+//       [](forms::TForm& form, std::size_t index) { LORVANE_CALL_HANDLERS(TForm9, UNIT9_HANDLERS) }};
+//
+// Made from the same list, the bindings take the names' order: the field or
+// handler at an index is the one the names list at that index.
 //
 // The window checks the description against the names before it makes
 // anything, so a name the class lacks fails with the file, line and column.
 #pragma once
 
-#include <functional>
-#include <string_view>
-#include <vector>
+#include <cstddef>
 
 #include "formdesc/window_names.h"
 #include "forms/component.h"
@@ -25,39 +29,43 @@ namespace forms {
 
 class TForm;
 
-struct TFieldBinding {
-    std::string_view Name;
-    // Stores the component in the field; false when it is of another type.
-    std::function<bool(TForm&, TComponent&)> Bind;
-};
-
-struct THandlerBinding {
-    std::string_view Name;
-    std::function<void(TForm&)> Call;
-};
+// One function of the window class binds every field and one calls every
+// handler, both made from its lists when the program is built: no table to
+// fill at start-up and no function for each member.
+// Stores the component in the field at `index`; false when it is of another type.
+using TFieldStore = bool (*)(TForm& form, std::size_t index, TComponent& component);
+// Runs the handler at `index`.
+using THandlerCall = void (*)(TForm& form, std::size_t index);
 
 struct TBindingTable {
     formdesc::TWindowNames Names;
-    std::vector<TFieldBinding> Fields;
-    std::vector<THandlerBinding> Handlers;
+    TFieldStore StoreField;
+    THandlerCall CallHandler;
 };
 
 #define LORVANE_DECLARE_FIELD(Class, Name) forms::Class* Name = nullptr;
 #define LORVANE_DECLARE_HANDLER(Name) void Name();
 
-template <class TOwner, class TField>
-TFieldBinding BindField(std::string_view name, TField* TOwner::*field) {
-    return {name, [field](TForm& form, TComponent& component) {
-                auto* typed = dynamic_cast<TField*>(&component);
-                if (!typed) return false;
-                static_cast<TOwner&>(form).*field = typed;
-                return true;
-            }};
+template <class TField>
+bool StoreAs(TField*& field, TComponent& component) {
+    field = dynamic_cast<TField*>(&component);
+    return field != nullptr;
 }
 
-template <class TOwner>
-THandlerBinding BindHandler(std::string_view name, void (TOwner::*method)()) {
-    return {name, [method](TForm& form) { (static_cast<TOwner&>(form).*method)(); }};
-}
+// The bodies of a window class's two binding functions, one step for each
+// entry of its lists, in their order.
+#define LORVANE_STORE_FIELD_STEP(Class, Name) \
+    if (index == entry++) return forms::StoreAs(self.Name, component);
+#define LORVANE_CALL_HANDLER_STEP(Name) \
+    if (index == entry++) return self.Name();
+#define LORVANE_BIND_FIELDS(Window, LIST)    \
+    auto& self = static_cast<Window&>(form); \
+    std::size_t entry = 0;                   \
+    LIST(LORVANE_STORE_FIELD_STEP)           \
+    return false;
+#define LORVANE_CALL_HANDLERS(Window, LIST)  \
+    auto& self = static_cast<Window&>(form); \
+    std::size_t entry = 0;                   \
+    LIST(LORVANE_CALL_HANDLER_STEP)
 
 }  // namespace forms

@@ -135,9 +135,13 @@ void TForm::CreateControls(const formdesc::TComponentSettings& settings, HWND pa
     std::vector<const formdesc::TComponentSettings*> ordered;
     for (const auto& child : settings.Children)
         if (child.Class->Kind == formdesc::TClassKind::Control) ordered.push_back(&child);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
-        return static_cast<unsigned>(a->TabOrder) < static_cast<unsigned>(b->TabOrder);
-    });
+    // A window holds a few controls: sorted in place, those of equal order
+    // keep the description's order.
+    auto tabKey = [](const formdesc::TComponentSettings* child) { return static_cast<unsigned>(child->TabOrder); };
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        for (std::size_t j = i; j > 0 && tabKey(ordered[j]) < tabKey(ordered[j - 1]); --j)
+            std::swap(ordered[j], ordered[j - 1]);
+    }
 
     for (const formdesc::TComponentSettings* child : ordered) {
         const TControlFactory* factory = FindControlFactory(*child->Class);
@@ -162,25 +166,28 @@ void TForm::Register(TComponent& component) {
 // of its class. What remains to fail is a control class made as another type
 // than its fields are declared with.
 void TForm::BindFields(const TBindingTable& bindings, std::string_view file) {
-    for (const TFieldBinding& field : bindings.Fields) {
-        TComponent* component = FindComponent(field.Name);
-        if (!component || !field.Bind(*this, *component))
-            throw formdesc::TFormError(file, settings_.Pos,
-                                       "the field " + std::string(field.Name) + " cannot hold the object of that name");
+    const auto& names = bindings.Names.Fields;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        TComponent* component = FindComponent(names[i].Name);
+        if (!component || !bindings.StoreField(*this, i, *component))
+            throw formdesc::TFormError(
+                file, settings_.Pos,
+                "the field " + std::string(names[i].Name) + " cannot hold the object of that name");
     }
 }
 
 void TForm::BindHandlers(const formdesc::TComponentSettings& settings, const TBindingTable& bindings,
                          std::string_view file) {
+    const auto& names = bindings.Names.Handlers;
     for (const formdesc::TEventSetting& event : settings.Events) {
-        const auto handler = std::find_if(bindings.Handlers.begin(), bindings.Handlers.end(),
-                                          [&](const THandlerBinding& h) { return h.Name == event.Handler; });
-        if (handler == bindings.Handlers.end())
+        const auto index =
+            static_cast<std::size_t>(std::find(names.begin(), names.end(), event.Handler) - names.begin());
+        if (index >= names.size())
             throw formdesc::TFormError(file, event.Pos, "the window class has no handler named " + event.Handler);
         auto* clickable = dynamic_cast<TClickable*>(FindComponent(settings.Name));
         if (event.Event != "OnClick" || !clickable)
             throw formdesc::TFormError(file, event.Pos, settings.ClassName + " has no event " + event.Event);
-        clickable->SetOnClick([this, call = handler->Call] { call(*this); });
+        clickable->SetOnClick([this, call = bindings.CallHandler, index] { call(*this, index); });
     }
     for (const auto& child : settings.Children) BindHandlers(child, bindings, file);
 }

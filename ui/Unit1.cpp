@@ -3,14 +3,11 @@
 #include "ui/Unit1.h"
 
 #include "descr/descr_lines.h"
-#include "descr/description_generator.h"
+#include "descr/description_check.h"
 #include "descr/line_size.h"
 #include "descr/variable_entry.h"
 #include "forms/application.h"
 #include "ui/Unit2.h"
-
-using forms::BindField;
-using forms::BindHandler;
 
 namespace {
 
@@ -28,14 +25,16 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(HWND owner) : TForm(std::string(kUnit1Names.FormName)) {
     LoadFromResource(L"UNIT1", "Unit1.form", Bindings(), owner);
     totalDescrCaption_ = BoxTotalDescr->Text();
+    descrHint_ = std::make_unique<forms::THintWindow>(*DescrMemo, *this);
 }
 
 const forms::TBindingTable& TForm1::Bindings() {
-#define BIND_FIELD(Class, Name) BindField(#Name, &TForm1::Name),
-#define BIND_HANDLER(Name) BindHandler(#Name, &TForm1::Name),
-    static const forms::TBindingTable table = {kUnit1Names, {UNIT1_FIELDS(BIND_FIELD)}, {UNIT1_HANDLERS(BIND_HANDLER)}};
-#undef BIND_FIELD
-#undef BIND_HANDLER
+    static constexpr forms::TBindingTable table = {
+        kUnit1Names,
+        [](forms::TForm& form, std::size_t index, forms::TComponent& component) {
+            LORVANE_BIND_FIELDS(TForm1, UNIT1_FIELDS)
+        },
+        [](forms::TForm& form, std::size_t index) { LORVANE_CALL_HANDLERS(TForm1, UNIT1_HANDLERS) }};
     return table;
 }
 
@@ -74,37 +73,54 @@ void TForm1::ClrVarBtnClick() {
 void TForm1::GenerateDescrBtnClick() {
     // The result box changes once: to the new result, or, when there is none,
     // to empty before the message that says why.
-    descr::TDescrResult result;
+    descr::TCheckedDescription checked;
     try {
         const std::string text = DescriptionText->Text();
         const auto lines = descr::SplitDescrText(text);
         const descr::TVariableList variables(ListBoxVariableList->Items());
         const descr::TDescrOptions options{ChkBoxReplaceToN->Checked(), ChkBoxExtendDescr->Checked()};
-        result = descr::GenerateDescription(lines, variables, options);
+        checked = descr::GenerateCheckedDescription(lines, variables, options);
     } catch (...) {
         ShowNoResult();
         throw;
     }
-    if (!result.Ok()) {
+    if (!checked.Result.Ok()) {
         ShowNoResult();
-        forms::Application().ShowMessage(result.Error);
+        forms::Application().ShowMessage(checked.Result.Error);
         return;
     }
-    ShowResult(result.Text);
+    ShowResult(std::move(checked.Result.Text), std::move(checked.Problems));
 }
 
-void TForm1::ShowResult(const std::string& line) {
-    DescrMemo->SetText(line + "\r\n");
+void TForm1::ShowResult(std::string line, std::vector<descr::TDescrProblem> problems) {
     std::string caption = totalDescrCaption_;
     caption += " (";
     caption += descr::DescribeLineSize(line);
+    if (!problems.empty()) {
+        caption += ", ";
+        caption += descr::DescribeCount(problems.size(), descr::kProblemNoun);
+    }
     caption += ")";
     caption += kCaptionEndRoom;
+
+    // The box shows the line with a line break after it; the hint keeps the
+    // same text without it, so the line is not copied again.
+    const std::size_t lineSize = line.size();
+    line += "\r\n";
+    DescrMemo->SetText(line);
+    line.resize(lineSize);
+    std::string notes;
+    for (const descr::TDescrProblem& problem : problems) {
+        if (!notes.empty()) notes += '\n';
+        notes += problem.Text;
+    }
+    descrHint_->SetContent(std::move(line), std::move(notes));
     BoxTotalDescr->SetText(caption);
 }
 
 void TForm1::ShowNoResult() {
     DescrMemo->SetText("");
+    descrHint_->ClearContent();
     BoxTotalDescr->SetText(totalDescrCaption_);
 }
 

@@ -3,11 +3,17 @@
 // holds the handlers.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "descr/description_check.h"
 #include "forms/bit_btn.h"
 #include "forms/check_box.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/group_box.h"
+#include "forms/hint_window.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/main_menu.h"
@@ -24,13 +30,18 @@ public:
 
     static const forms::TBindingTable& Bindings();
 
+    // The finished line as the game draws it, over the result box.
+    const forms::THintWindow& DescrHint() const { return *descrHint_; }
+
 private:
-    // The finished line into the result box, its size into the box's caption.
-    void ShowResult(const std::string& line);
-    // An empty result box under its plain caption.
+    // The finished line into the result box and its hint, its size and the
+    // count of its problems into the box's caption.
+    void ShowResult(std::string line, std::vector<descr::TDescrProblem> problems);
+    // An empty result box under its plain caption, and no hint.
     void ShowNoResult();
 
     std::string totalDescrCaption_;  // the result box's caption while it holds no result
+    std::unique_ptr<forms::THintWindow> descrHint_;
 };
 
 extern TForm1* Form1;

@@ -1,9 +1,6 @@
 // The about window's one handler: "ОК" closes it.
 #include "ui/Unit2.h"
 
-using forms::BindField;
-using forms::BindHandler;
-
 TaboutForm* aboutForm = nullptr;
 
 TaboutForm::TaboutForm(HWND owner) : TForm(std::string(kUnit2Names.FormName)) {
@@ -11,11 +8,12 @@ TaboutForm::TaboutForm(HWND owner) : TForm(std::string(kUnit2Names.FormName)) {
 }
 
 const forms::TBindingTable& TaboutForm::Bindings() {
-#define BIND_FIELD(Class, Name) BindField(#Name, &TaboutForm::Name),
-#define BIND_HANDLER(Name) BindHandler(#Name, &TaboutForm::Name),
-    static const forms::TBindingTable table = {kUnit2Names, {UNIT2_FIELDS(BIND_FIELD)}, {UNIT2_HANDLERS(BIND_HANDLER)}};
-#undef BIND_FIELD
-#undef BIND_HANDLER
+    static constexpr forms::TBindingTable table = {
+        kUnit2Names,
+        [](forms::TForm& form, std::size_t index, forms::TComponent& component) {
+            LORVANE_BIND_FIELDS(TaboutForm, UNIT2_FIELDS)
+        },
+        [](forms::TForm& form, std::size_t index) { LORVANE_CALL_HANDLERS(TaboutForm, UNIT2_HANDLERS) }};
     return table;
 }
 

@@ -6,7 +6,9 @@
 #     window;
 #   - a "Создать описание" click on an 8 KiB, 60-line, 50-variable
 #     description, repaint included, against one WM_SETTEXT of the same result
-#     into the same box.
+#     into the same box;
+#   - the result box's hint, from the hover message to the hint painted, over
+#     that result and over one of 16 MiB.
 # Builds what it needs first, and checks that the reference program still
 # shows the same window as lorvane.exe.
 #
@@ -60,3 +62,5 @@ say "start-up ($dpi DPI)"
 wine "$timer" start "$rounds" "$lorvane" "$reference" "$reference --empty"
 say "click ($dpi DPI)"
 wine "$timer" click "$rounds" "$lorvane"
+say "hint ($dpi DPI)"
+wine "$timer" hint "$rounds" "$lorvane"

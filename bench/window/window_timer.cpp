@@ -4,6 +4,7 @@
 //
 //   window_timer start ROUNDS COMMAND...     start-up of each, ratios to the first
 //   window_timer click ROUNDS LORVANE        the generate click against one WM_SETTEXT
+//   window_timer hint ROUNDS LORVANE         the result box's hint, for a small and a 16 MiB result
 //   window_timer layout COMMAND_A COMMAND_B  do both show the same main window?
 #include <windows.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "bench/window/click_timing.h"
+#include "bench/window/hint_timing.h"
 #include "bench/window/layout_check.h"
 #include "bench/window/startup_timing.h"
 
@@ -26,6 +28,7 @@ int Usage() {
     std::printf(
         "usage: window_timer start ROUNDS COMMAND [COMMAND...]\n"
         "       window_timer click ROUNDS LORVANE_COMMAND\n"
+        "       window_timer hint ROUNDS LORVANE_COMMAND\n"
         "       window_timer layout COMMAND_A COMMAND_B\n");
     return 2;
 }
@@ -52,6 +55,8 @@ int main() {
         ok = bench::RunStartupTiming({args.begin() + 3, args.end()}, rounds);
     } else if (mode == L"click" && args.size() == 4 && rounds) {
         ok = bench::RunClickTiming(args[3], rounds);
+    } else if (mode == L"hint" && args.size() == 4 && rounds) {
+        ok = bench::RunHintTiming(args[3], rounds);
     } else if (mode == L"layout" && args.size() == 4) {
         ok = bench::RunLayoutCheck(args[2], args[3]);
     } else {

@@ -31,6 +31,13 @@ DESCRIPTION = "|cffff8c00Огненный шар|r\nНаносит $урон у�
 # swapped.
 RESULT = "|cffff8c00Oгнeнный шap|r|nHaнocит 75 уpoнa вceм вpaгaм в oблacти.|nMaнa: 90."
 LIST_ROW_HEIGHT = 13  # ItemHeight of the variable list, at 96 DPI
+# The hint's example: the same description with the colour of its last line
+# written without its alpha pair, a mistake the game shows as text.
+DESCRIPTION_WITH_MISTAKE = "|cffff8c00Огненный шар|r\nНаносит $урон урона всем врагам в области.\n|c3399ffМана: $мана.|r"
+RESULT_WITH_MISTAKE = "|cffff8c00Oгнeнный шap|r|nHaнocит 75 уpoнa вceм вpaгaм в oблacти.|n|c3399ffMaнa: 90.|r"
+# A desktop with room for the hint below the result box, where it leaves the
+# box's caption in sight.
+DESKTOP_SIZE = (1280, 1024)
 
 
 def png(width, height, rgb):
@@ -60,20 +67,55 @@ def window_pixels(session, caption):
     return win.w, height, b"".join(rows)
 
 
-def save_window(session, caption, path):
-    """Saves the window once two looks, half a second apart, show the same pixels."""
-    e2e.run("xdotool", "mousemove", "--sync", "0", "0")  # no pointer or hover over the window
+def area_pixels(left, top, right, bottom):
+    shot = e2e.Screenshot()
+    rows = [shot.data[(y * shot.w + left) * 3:(y * shot.w + right) * 3] for y in range(top, bottom)]
+    return right - left, bottom - top, b"".join(rows)
+
+
+def save_steady(path, what, look):
+    """Saves what `look` gives once two looks, half a second apart, show the same pixels."""
     last = None
     for _ in range(40):
         time.sleep(0.5)
-        now = window_pixels(session, caption)
+        now = look()
         if now == last:
             with open(path, "wb") as f:
                 f.write(png(*now))
             e2e.log(f"  saved {path} ({now[0]}x{now[1]})")
             return
         last = now
-    raise e2e.Failure(f"the window {caption!r} kept changing")
+    raise e2e.Failure(f"{what} kept changing")
+
+
+def save_window(session, caption, path):
+    e2e.run("xdotool", "mousemove", "--sync", "0", "0")  # no pointer or hover over the window
+    save_steady(path, f"the window {caption!r}", lambda: window_pixels(session, caption))
+
+
+def save_hint(session, path):
+    """The result box with the hint the pointer resting on it brings, and the
+    box's caption, which counts the problems."""
+    session.click("DescriptionText")
+    session.paste_into_focus(DESCRIPTION_WITH_MISTAKE, "the description box")
+    session.click("GenerateDescrBtn")
+    session.click("DescrMemo")
+    session.expect_text("the result", session.copy_out("the result").rstrip("\r\n"), RESULT_WITH_MISTAKE)
+    session.click("GenerateDescrBtn")
+    box_left, box_top, box_width, box_height = session.main.places["BoxTotalDescr"]
+    memo_left, memo_top, _, memo_height = session.main.places["DescrMemo"]
+    before = {win.wid for win in e2e.desktop_windows(session.desktop)}
+    e2e.run("xdotool", "mousemove", "--sync", str(session.client[0] + memo_left + 40),
+            str(session.client[1] + memo_top + memo_height // 2))
+    hint = e2e.wait_for("the hint over the result box", lambda: next(
+        (win for win in e2e.desktop_windows(session.desktop) if win.wid not in before), None))
+    e2e.wait_for("the hint to be painted", lambda: session.painted_hint(hint))
+    margin = 8
+    left = min(session.client[0] + box_left, hint.x) - margin
+    top = min(session.client[1] + box_top, hint.y) - margin
+    right = max(session.client[0] + box_left + box_width, hint.x + hint.w) + margin
+    bottom = max(session.client[1] + box_top + box_height, hint.y + hint.h) + margin
+    save_steady(path, "the hint", lambda: area_pixels(left, top, right, bottom))
 
 
 def fill_main_window(session):
@@ -120,11 +162,13 @@ def main():
     shutil.rmtree(out_dir, ignore_errors=True)
     os.makedirs(out_dir)
     session = e2e.Session(exe, form_dump, os.path.join(out_dir, "steps"))
+    session.desktop_size = DESKTOP_SIZE
     try:
         stop_prefix_server()
         session.open_program()
         fill_main_window(session)
         save_window(session, session.main_caption, os.path.join(out_dir, "main-window.png"))
+        save_hint(session, os.path.join(out_dir, "hint.png"))
     except e2e.Failure as error:
         e2e.log(f"FAIL: {error}")
         return 1

@@ -47,6 +47,8 @@ EXPECTED = (
 )
 
 MSG_BOX_CAPTION = "Lorvane"  # every message box of the program
+HINT_PANEL = (0x0B, 0x0D, 0x12)  # the result box's hint: the preview page's tooltip panel
+HINT_BORDER = (0x8A, 0x7A, 0x4F)
 MSG_VALUE_EMPTY = "Значение переменной не может быть пустым!"
 
 
@@ -132,7 +134,8 @@ def window_info(wid):
     out = run("xwininfo", "-id", wid)
     def num(label):
         return int(re.search(label + r":\s+(-?\d+)", out).group(1))
-    name = re.search(r'xwininfo: Window id: \S+ (?:"(.*)"|\(has no name\))', out).group(1)
+    # A name may hold line breaks: the hint's holds the lines it shows.
+    name = re.search(r'xwininfo: Window id: \S+ (?:"(.*?)"\n\s*\n|\(has no name\))', out, re.S).group(1)
     viewable = "IsViewable" in out
     return Geometry(wid, name, num("Absolute upper-left X"), num("Absolute upper-left Y"),
                     num("Width"), num("Height"), viewable)
@@ -196,6 +199,7 @@ class Session:
         self.clip_owners = []
         self.desktop = None
         self.desktop_name = f"LorvaneE2E{os.getpid()}"
+        self.desktop_size = (1024, 768)  # at most; the display's size when it is smaller
 
     # processes
 
@@ -251,7 +255,7 @@ class Session:
         self.wait_for_prefix()
         out = run("xdpyinfo")
         sw, sh = (int(v) for v in re.search(r"dimensions:\s+(\d+)x(\d+)", out).groups())
-        size = f"{min(sw, 1024)}x{min(sh, 768)}"
+        size = f"{min(sw, self.desktop_size[0])}x{min(sh, self.desktop_size[1])}"
         env = dict(os.environ)
         env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
         env.setdefault("WINEDEBUG", "-all")
@@ -489,6 +493,38 @@ class Session:
         # The rightmost caption button, in the middle of the caption bar.
         self.click_at(win.x + win.w - self.frame_left - 9, win.y + (self.frame_top + self.frame_left) // 2)
 
+    # the result box's hint
+
+    def hint_by_pointer(self):
+        l, t, w, h = self.main.places["DescrMemo"]
+        x, y = self.client[0] + l + w // 2, self.client[1] + t + h // 2
+        before = {win.wid for win in desktop_windows(self.desktop)}
+        # The copy's keys took away a hint already shown: the pointer moves
+        # and rests again, as a person's does.
+        run("xdotool", "mousemove", "--sync", str(x + 12), str(y))
+        hint = wait_for("the hint over the result box",
+                        lambda: next((win for win in desktop_windows(self.desktop) if win.wid not in before), None))
+        log(f"  the hint is shown: {hint.w}x{hint.h}+{hint.x}+{hint.y}")
+        # The panel of the preview page: its background and border, and the
+        # line's light text on it.
+        wait_for("the hint to be painted", lambda: self.painted_hint(hint))
+        if hint.y <= y + 2 < hint.y + hint.h and hint.x <= x + 12 < hint.x + hint.w:
+            raise Failure(f"the hint {hint} covers the pointer at ({x + 12}, {y})")
+        self.screenshot("hint")
+        l, t, w, h = self.main.places["DescriptionText"]
+        run("xdotool", "mousemove", "--sync", str(self.client[0] + l + w // 2), str(self.client[1] + t + h // 2))
+        wait_for("the hint to go when the pointer left the result box",
+                 lambda: all(win.wid != hint.wid for win in desktop_windows(self.desktop)))
+        log("  the hint is gone")
+
+    def painted_hint(self, hint):
+        shot = Screenshot()
+        pixels = [shot.pixel(hint.x + dx, hint.y + dy) for dy in range(hint.h) for dx in range(hint.w)]
+        panel = pixels.count(HINT_PANEL)
+        border = pixels.count(HINT_BORDER)
+        text = sum(1 for r, g, b in pixels if r > 200 and g > 195 and b > 180)
+        return shot if panel > hint.w * hint.h // 2 and border > hint.w and text > 20 else None
+
     # the scenario
 
     def open_program(self):
@@ -564,6 +600,9 @@ class Session:
         result = self.copy_out("the result").rstrip("\r\n")
         self.screenshot("result-copied")
         self.expect_text("the result line", result, EXPECTED)
+
+        log("step: the pointer rests on the result box: the hint shows the line; it goes when the pointer leaves")
+        self.hint_by_pointer()
 
         log("step: Справка -> О программе by mouse, closed with ОК")
         about = self.about_by_mouse()

@@ -31,12 +31,16 @@ public:
 constexpr formdesc::TFieldName kProbeFields[] = {{"Go", "TButton"}, {"Field", "TEdit"}};
 constexpr std::string_view kProbeHandlers[] = {"GoClick"};
 
+#define PROBE_FIELDS(FIELD) FIELD(TButton, Go) FIELD(TEdit, Field)
+#define PROBE_HANDLERS(HANDLER) HANDLER(GoClick)
+
 const forms::TBindingTable& ProbeBindings() {
-    static const forms::TBindingTable table = {
+    static constexpr forms::TBindingTable table = {
         {"Probe", "TProbe", kProbeFields, kProbeHandlers},
-        {forms::BindField("Go", &TProbeForm::Go), forms::BindField("Field", &TProbeForm::Field)},
-        {forms::BindHandler("GoClick", &TProbeForm::GoClick)},
-    };
+        [](forms::TForm& form, std::size_t index, forms::TComponent& component) {
+            LORVANE_BIND_FIELDS(TProbeForm, PROBE_FIELDS)
+        },
+        [](forms::TForm& form, std::size_t index) { LORVANE_CALL_HANDLERS(TProbeForm, PROBE_HANDLERS) }};
     return table;
 }
 

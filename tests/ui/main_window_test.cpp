@@ -276,6 +276,33 @@ TEST_F(MainWindow, TheResultBoxCaptionTellsTheLinesSize) {
     EXPECT_EQ(ResultCaption(), plain + " (9 байт, 4 символа)") << "an emoji is one character";
 }
 
+// With problems found, the caption counts them after the size, worded as the
+// size is: the noun in the form Russian gives it after the number, thousands
+// apart. Each "|c" here lacks its colour.
+TEST_F(MainWindow, TheResultBoxCaptionCountsTheProblems) {
+    const struct {
+        int brokenTags;
+        const char* says;
+    } cases[] = {
+        {1, " (2 байта, 2 символа, 1 замечание)"},
+        {2, " (5 байт, 5 символов, 2 замечания)"},
+        {5, " (14 байт, 14 символов, 5 замечаний)"},
+        {11, " (32 байта, 32 символа, 11 замечаний)"},
+        {21, " (62 байта, 62 символа, 21 замечание)"},
+        {1001, " (3\u00A0002 байта, 3\u00A0002 символа, 1\u00A0001 замечание)"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "|c";
+        for (int i = 1; i < c.brokenTags; ++i) text += " |c";
+        Form1->DescriptionText->SetText(text);
+        EXPECT_EQ(Generate(), text + "\r\n");
+        EXPECT_EQ(ResultCaption(), std::string(kResultCaption) + c.says);
+    }
+    Form1->DescriptionText->SetText("|cff00ff00ok|r");
+    Generate();
+    EXPECT_EQ(ResultCaption(), std::string(kResultCaption) + " (14 байт, 14 символов)") << "none: no count";
+}
+
 TEST_F(MainWindow, StartingOverClearsOnlyTheDescriptionAndOptions) {
     Form1->DescriptionText->SetText("text");
     Form1->ChkBoxReplaceToN->SetChecked(true);

@@ -1,6 +1,9 @@
 // Message-level driving of the windows for the window tests.
 #include "ui_driver.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "forms/application.h"
 #include "forms/win_text.h"
 
@@ -100,6 +103,64 @@ void ClickListRow(HWND list, int row) {
 
 void ChooseMenuItem(const forms::TForm& form, int id) {
     PostMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+bool PointerIsAt(HWND hwnd, POINT client) {
+    POINT screen = client;
+    ClientToScreen(hwnd, &screen);
+    POINT at{};
+    GetCursorPos(&at);
+    // Absolute input may round to the next pixel.
+    return std::abs(at.x - screen.x) <= 1 && std::abs(at.y - screen.y) <= 1;
+}
+
+void MovePointer(HWND hwnd, POINT client) {
+    POINT screen = client;
+    ClientToScreen(hwnd, &screen);
+    // Absolute input runs from 0 to 65535 across the virtual screen.
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x - left, 65535, width - 1);
+    input.mi.dy = MulDiv(screen.y - top, 65535, height - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    // Wine moves the X pointer too, and an X event of an earlier move that
+    // comes late may put the pointer back: then it is moved again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SendInput(1, &input, sizeof input);
+        if (PumpUntil([&] { return PointerIsAt(hwnd, client); }, 1000)) return;
+    }
+}
+
+void ClickWherePointerIs() {
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+}
+
+void TypeKey(WORD key) {
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 10)),
+                                  QS_ALLINPUT);
+    }
 }
 
 formdesc::TBounds PlaceIn(HWND hwnd, HWND container) {

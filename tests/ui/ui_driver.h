@@ -37,6 +37,17 @@ void TypeText(HWND target, const std::wstring& text);
 void ClickListRow(HWND list, int row);
 void ChooseMenuItem(const forms::TForm& form, int id);
 
+// Real pointer and keyboard input, through the system's input queue as a
+// mouse and a keyboard give it: the pointer moved to a point of `hwnd`'s
+// client area, a click of the left button where the pointer is, a key.
+void MovePointer(HWND hwnd, POINT client);
+bool PointerIsAt(HWND hwnd, POINT client);
+void ClickWherePointerIs();
+void TypeKey(WORD key);
+
+// Runs messages until `done` says so; false if `timeoutMs` passed first.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+
 // The control's place and size within the client area of `container`, or of
 // its parent.
 formdesc::TBounds PlaceIn(HWND hwnd, HWND container);

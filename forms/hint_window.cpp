@@ -1,0 +1,207 @@
+// The markup hint's window: when it comes and goes, and where it shows. What
+// it shows is laid out and painted by hint_panel.cpp.
+#include "forms/hint_window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "forms/application.h"
+#include "forms/dpi.h"
+#include "forms/markup_text.h"
+
+namespace forms {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"LorvaneMarkupHint";
+constexpr POINT kNowhere = {-1, -1};
+// How far below the pointer's hot spot the hint begins, at 96 DPI: clear of
+// the I-beam over a text box.
+constexpr int kBelowPointer = 20;
+
+// Where a hint of `size` goes: below the pointer, or above it where there is
+// no room below, and inside the work area.
+POINT PlaceByPointer(POINT pointer, SIZE size, const RECT& workArea, int belowPointer) {
+    const LONG x = std::max(workArea.left, std::min(pointer.x, workArea.right - size.cx));
+    LONG y = pointer.y + belowPointer;
+    if (y + size.cy > workArea.bottom) y = pointer.y - size.cy;
+    if (y < workArea.top) y = std::max(workArea.top, workArea.bottom - size.cy);
+    return {x, y};
+}
+
+bool RegisterClassOnce() {
+    static const bool registered = [] {
+        WNDCLASSEXW cls{};
+        cls.cbSize = sizeof cls;
+        cls.style = CS_DROPSHADOW | CS_SAVEBITS;
+        cls.lpfnWndProc = DefWindowProcW;
+        cls.hInstance = GetModuleHandleW(nullptr);
+        cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        cls.lpszClassName = kClassName;
+        return RegisterClassExW(&cls) != 0;
+    }();
+    return registered;
+}
+
+}  // namespace
+
+THintWindow::THintWindow(TControl& target, TControlHost& host)
+    : TWindowComponent("Hint"), target_(target), host_(host) {
+    target_.SetWatcher(this);
+}
+
+THintWindow::~THintWindow() {
+    target_.SetWatcher(nullptr);
+    if (HWND hwnd = Handle()) {
+        Hide();
+        Detach();
+        DestroyWindow(hwnd);
+    }
+}
+
+void THintWindow::SetContent(std::string line, std::string notes) {
+    Hide();
+    line_ = std::move(line);
+    notes_ = std::move(notes);
+    hasContent_ = true;
+}
+
+void THintWindow::ClearContent() {
+    Hide();
+    line_.clear();
+    notes_.clear();
+    hasContent_ = false;
+}
+
+bool THintWindow::Shown() const {
+    return Handle() && IsWindowVisible(Handle());
+}
+
+void THintWindow::Hide() {
+    if (Application().ShownHint() == this) Application().SetShownHint(nullptr);
+    if (!Shown()) return;
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void THintWindow::Dismiss() {
+    if (!Shown()) return;
+    dismissedAt_ = lastMove_;
+    Hide();
+}
+
+bool THintWindow::EndsHint(UINT message) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_XBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+        case WM_NCXBUTTONDOWN:
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void THintWindow::Watch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEMOVE: {
+            // After a key or a click took the hint away, Windows may send a
+            // move where the pointer already was: only a real move brings the
+            // hint back.
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            lastMove_ = at;
+            if (at.x == dismissedAt_.x && at.y == dismissedAt_.y) break;
+            dismissedAt_ = kNowhere;
+            Track(hasContent_ && !Shown() ? TME_HOVER | TME_LEAVE : TME_LEAVE);
+            break;
+        }
+        case WM_MOUSEHOVER: {
+            const bool buttonDown = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
+            if (!hasContent_ || buttonDown || Shown()) break;
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ClientToScreen(target_.Handle(), &at);
+            try {
+                Show(at);
+            } catch (...) {  // short of memory for the layout: no hint this time
+                Hide();
+            }
+            break;
+        }
+        case WM_MOUSELEAVE:
+            dismissedAt_ = kNowhere;
+            Hide();
+            break;
+        case WM_DESTROY:
+            Hide();
+            break;
+        default:
+            if (EndsHint(message)) Dismiss();
+            break;
+    }
+}
+
+void THintWindow::Track(DWORD flags) {
+    TRACKMOUSEEVENT track{sizeof track, flags, target_.Handle(), HOVER_DEFAULT};
+    TrackMouseEvent(&track);
+}
+
+bool THintWindow::EnsureWindow() {
+    if (Handle()) return true;
+    if (!RegisterClassOnce()) return false;
+    HWND owner = GetAncestor(target_.Handle(), GA_ROOT);
+    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClassName, L"", WS_POPUP, 0, 0, 0,
+                                0, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (hwnd) Attach(hwnd);
+    return hwnd != nullptr;
+}
+
+void THintWindow::Show(POINT pointer) {
+    if (!EnsureWindow()) return;  // a hint the system cannot make is left out
+    const UINT dpi = DpiOfWindow(target_.Handle());
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(target_.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    HDC dc = GetDC(Handle());
+    LayOutHintPanel(dc, host_, dpi, monitor.rcWork, line_, notes_, panel_);
+    ReleaseDC(Handle(), dc);
+
+    const SIZE size = panel_.Size;
+    const POINT place = PlaceByPointer(pointer, size, monitor.rcWork, ScaleForDpi(kBelowPointer, dpi));
+    SetWindowRgn(Handle(), HintPanelOutline(panel_), FALSE);
+    SetWindowPos(Handle(), HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW);  // painted before the hover is answered
+    Application().SetShownHint(this);
+    Track(TME_LEAVE);  // however the hover came, leaving takes the hint away
+}
+
+LRESULT THintWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCHITTEST:  // the pointer goes through to what lies beneath
+            return HTTRANSPARENT;
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_ERASEBKGND:  // the paint covers everything
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(Handle(), &paint);
+            PaintHintPanel(dc, host_, panel_);
+            EndPaint(Handle(), &paint);
+            return 0;
+        }
+        case WM_DPICHANGED:  // laid out for the control's DPI at each showing
+            return 0;
+        default:
+            return TWindowComponent::HandleMessage(message, wParam, lParam);
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,63 @@
+// A line of the game's markup laid out and drawn as the game draws it: the
+// runs of the core's one reading (descr/game_markup.h) in their colours, |n
+// breaking the line, and the lines broken at a width as a browser breaks text
+// that keeps its spaces and may break a word anywhere (CSS white-space:
+// pre-wrap, overflow-wrap: anywhere): after spaces, which hang past the edge,
+// or where the line is full when a word is longer than a line. Only as much
+// of the line is read, converted and measured as the lines can show, so that
+// the start of a line of many megabytes is laid out as fast as a short one.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// Text to lay out: UTF-16 units, '\n' where a line breaks, and the colour of
+// each unit.
+struct TColouredText {
+    std::wstring Units;
+    std::vector<COLORREF> Colours;
+    bool More = false;  // text was left out at the end
+};
+
+// Appends text as the preview page shows it: CR LF, CR and LF break the
+// line, a tab reaches the next stop of eight characters, and the other
+// control characters show as their visible symbols.
+void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour);
+
+// The start of a line of markup, at most `maxUnits` units of it, its text
+// without a colour of its own in `defaultColour`.
+TColouredText ReadMarkup(std::string_view line, COLORREF defaultColour, std::size_t maxUnits);
+
+// Where a shown unit goes: its line and its left edge within the line.
+struct TUnitPlace {
+    COLORREF Colour;
+    int X;
+    int Line;
+};
+
+struct TShownText {
+    std::wstring Units;  // the units shown, "…" last where text was left out
+    std::vector<TUnitPlace> Places;
+    int Lines = 0;
+    bool Cut = false;
+};
+
+// Breaks the text into at most `maxLines` lines of `width` pixels, measured in
+// the font selected into `dc`, into `shown`.
+void LayOutText(HDC dc, const TColouredText& text, int width, int maxLines, TShownText& shown);
+
+// Draws laid-out text in the font selected into `dc`, which aligns text by
+// its top left corner as a device context does at first, the first line's top at
+// `top`, each `lineHeight` below the last, centred in that height as a
+// browser centres it; nothing is drawn outside `clip`.
+void DrawShownText(HDC dc, const TShownText& text, int left, int top, int lineHeight, const RECT& clip);
+
+// The shown text, each line ended by CR LF.
+void AppendShownPlainText(std::wstring& out, const TShownText& text);
+
+}  // namespace forms

@@ -1,0 +1,83 @@
+// Reading a line of markup into the coloured text the hint lays out: the
+// runs in their colours, the page's plain-text rules, and only the start of a
+// line read when only that can be shown.
+#include "forms/markup_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kLight = RGB(0xF1, 0xED, 0xE1);
+constexpr COLORREF kRed = RGB(0xFF, 0x00, 0x00);
+constexpr COLORREF kGreen = RGB(0x00, 0xFF, 0x00);
+
+struct TReadCase {
+    const char* name;
+    std::string line;
+    std::size_t maxUnits;
+    std::wstring units;
+    std::vector<COLORREF> colours;  // empty: not checked
+    bool more;
+};
+
+TEST(ReadMarkup, RunsInTheirColoursAndOnlyTheStartOfALongLine) {
+    const TReadCase cases[] = {
+        {"colours and their end",
+         "ab|cffff0000cd|Ref",
+         100,
+         L"abcdef",
+         {kLight, kLight, kRed, kRed, kLight, kLight},
+         false},
+        {"a colour over a break", "|CFF00FF00a|nb", 100, L"a\nb", {kGreen, kGreen, kGreen}, false},
+        {"a colour's end last", "|cffff0000a|r", 100, L"a", {kRed}, false},
+        {"a broken tag is text", "|cff12x", 100, L"|cff12x", {}, false},
+        {"a tab to the next stop, a control character", "a\tb\x01", 100, L"a       b\u2401", {}, false},
+        {"line breaks of any kind", "a\r\nb\rc", 100, L"a\nb\nc", {}, false},
+        // 2 units may be shown: 32 bytes are read, which end inside the
+        // fourth tag; it is left out whole instead of showing as text.
+        {"a tag across the end of what is read", "a|cff00ff00|cff00ff00|cff00ff00|cffff0000b", 2, L"a", {kLight}, true},
+    };
+    for (const TReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const forms::TColouredText text = forms::ReadMarkup(c.line, kLight, c.maxUnits);
+        EXPECT_EQ(text.Units, c.units);
+        if (!c.colours.empty()) {
+            EXPECT_EQ(text.Colours, c.colours);
+        }
+        EXPECT_EQ(text.More, c.more);
+    }
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// A run of many megabytes is converted only as far as the room allows: at
+// least the room, at most four units for each unit of it, whole characters.
+TEST(ReadMarkup, ALongRunIsReadOnlyAsFarAsTheRoom) {
+    const struct {
+        const char* name;
+        std::string line;
+        std::wstring_view character;
+    } cases[] = {
+        {"ASCII", "|cffff0000" + Repeated("x", 8 << 20), L"x"},
+        {"Cyrillic", Repeated("\u044F", 4 << 20), L"\u044F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const forms::TColouredText text = forms::ReadMarkup(c.line, kLight, 100);
+        EXPECT_GE(text.Units.size(), 100u);
+        EXPECT_LE(text.Units.size(), 400u);
+        EXPECT_EQ(text.Units.find_first_not_of(c.character), std::wstring::npos);
+        EXPECT_TRUE(text.More);
+    }
+}
+
+}  // namespace
