@@ -156,13 +156,16 @@ protected:
     }
 
     // Rests the pointer on the result box; the time the hint took to come.
-    // The pointer is moved again if something put it elsewhere meanwhile.
     static ULONGLONG RestOnMemo(int dx = 0) {
         const ULONGLONG start = GetTickCount64();
         const HWND memo = Form1->DescrMemo->Handle();
-        for (int attempt = 0; attempt < 3 && !Shown(); ++attempt) {
-            MovePointer(memo, MemoPoint(dx));
-            PumpUntil([&] { return Shown() || !PointerIsAt(memo, MemoPoint(dx)); }, HoverDeadline());
+        MovePointer(memo, MemoPoint(dx));
+        // A busy Wine may put the pointer back more than once: it is moved
+        // again until the hint came or the deadline passed.
+        for (ULONGLONG now = start; !Shown() && now < start + HoverDeadline(); now = GetTickCount64()) {
+            if (!PointerIsAt(memo, MemoPoint(dx))) MovePointer(memo, MemoPoint(dx));
+            PumpUntil([&] { return Shown() || !PointerIsAt(memo, MemoPoint(dx)); },
+                      static_cast<DWORD>(start + HoverDeadline() - now));
         }
         EXPECT_TRUE(Shown()) << "no hint over the result; " << PointerText();
         return GetTickCount64() - start;
@@ -177,9 +180,15 @@ protected:
     // The pointer leaves the result box; whether the hint went.
     static bool LeaveMemo() {
         const HWND away = Form1->DescriptionText->Handle();
-        for (int attempt = 0; attempt < 3 && Shown(); ++attempt) {
-            PointerAway();
-            PumpUntil([&] { return !Shown() || !PointerIsAt(away, {5, 5}); }, HoverDeadline());
+        const ULONGLONG start = GetTickCount64();
+        PointerAway();
+        for (ULONGLONG now = start; Shown() && now < start + HoverDeadline(); now = GetTickCount64()) {
+            if (!PointerIsAt(away, {5, 5})) PointerAway();
+            PumpUntil(
+                [&] {
+                    return !Shown() || !PointerIsAt(away, {5, 5});
+                },
+                static_cast<DWORD>(start + HoverDeadline() - now));
         }
         return !Shown();
     }
