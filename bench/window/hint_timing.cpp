@@ -19,6 +19,7 @@ namespace {
 
 constexpr DWORD kPauseMs = 30;
 constexpr DWORD kHintWaitMs = 10000;
+constexpr DWORD kPutAgainMs = 250;
 constexpr DWORD kLargeGenerateMs = 600000;
 // {a} doubled 19 times over: 2^19 copies of a 32-byte phrase, 16 MiB.
 constexpr int kDoublings = 19;
@@ -94,8 +95,18 @@ TSubject Prepare(const char* name, TRemoteProgram& program, const TClickCase& in
 
 double TimeHover(const TSubject& subject, int round) {
     const TTargets& t = subject.Targets;
+    // A busy Wine may put the pointer back where it was: it is put away again
+    // every so often until the hint went.
     PutPointer(t.Description, Middle(t.Description));
-    WaitFor("the hint to go when the pointer left", [&] { return !IsWindowVisible(subject.Hint); });
+    ULONGLONG putAgain = GetTickCount64() + kPutAgainMs;
+    WaitFor("the hint to go when the pointer left", [&] {
+        if (!IsWindowVisible(subject.Hint)) return true;
+        if (GetTickCount64() > putAgain) {
+            PutPointer(t.Description, Middle(t.Description));
+            putAgain = GetTickCount64() + kPutAgainMs;
+        }
+        return false;
+    });
     POINT at = Middle(t.Result);
     at.x += round % 2 ? 4 : -4;  // a new place each time, as a user's pointer rests
     PutPointer(t.Result, at);
