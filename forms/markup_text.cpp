@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "descr/game_markup.h"
+#include "descr/shared/utf8.h"
 #include "forms/win_text.h"
 
 namespace forms {
@@ -35,12 +36,11 @@ std::string_view ShownStart(std::string_view line, std::size_t maxBytes) {
     return line.substr(0, end);
 }
 
-// Control characters show as the symbols that stand for them (U+2400 on,
-// U+2421 for DEL), as on the preview page.
+// Control characters show as the symbols that stand for them, as on the
+// preview page.
 wchar_t Visible(wchar_t unit) {
-    if (unit < 0x20) return static_cast<wchar_t>(0x2400 + unit);
-    if (unit == 0x7F) return L'\u2421';
-    return unit;
+    const char32_t picture = descr::ControlPicture(unit);
+    return picture != 0 ? static_cast<wchar_t>(picture) : unit;
 }
 
 void Push(TShownText& shown, wchar_t unit, TUnitPlace place) {
@@ -84,6 +84,9 @@ void EndWithEllipsis(HDC dc, TShownText& shown, int width, int lineRight, COLORR
 
 void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour) {
     const std::wstring wide = WideFromUtf8(utf8);
+    // Where the current line began, for the tab stops: looked for once, then
+    // moved on at each break.
+    std::size_t lineStart = text.Units.rfind(L'\n') + 1;  // 0 when there is none
     for (std::size_t i = 0; i < wide.size(); ++i) {
         wchar_t unit = wide[i];
         std::size_t count = 1;
@@ -91,7 +94,6 @@ void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour
             if (i + 1 < wide.size() && wide[i + 1] == L'\n') ++i;
             unit = L'\n';
         } else if (unit == L'\t') {
-            const std::size_t lineStart = text.Units.rfind(L'\n') + 1;  // 0 when there is none
             count = kTabColumns - (text.Units.size() - lineStart) % kTabColumns;
             unit = L' ';
         } else if (unit != L'\n') {
@@ -101,6 +103,7 @@ void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour
             text.Units.push_back(unit);
             text.Colours.push_back(colour);
         }
+        if (unit == L'\n') lineStart = text.Units.size();
     }
 }
 

@@ -1,7 +1,6 @@
 // Escaping text for the preview page.
 #include "cli/preview/html_text.h"
 
-#include "cli/report/visible_text.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -27,7 +26,7 @@ void AppendEscapedHtml(std::string& out, std::string_view text) {
             default:
                 // The page keeps white space as it is: a real line break, CR
                 // or tab would break or move the line. Only "|n" does that.
-                if (const char32_t picture = ControlPicture(c)) {
+                if (const char32_t picture = descr::ControlPicture(static_cast<unsigned char>(c))) {
                     descr::AppendUtf8(out, picture);
                 } else {
                     out.push_back(c);

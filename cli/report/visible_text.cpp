@@ -5,15 +5,9 @@
 
 namespace cli {
 
-char32_t ControlPicture(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20) return U'\u2400' + byte;
-    return byte == 0x7F ? U'\u2421' : 0;
-}
-
 void AppendVisibleText(std::string& out, std::string_view text) {
     for (const char c : text) {
-        if (const char32_t picture = ControlPicture(c)) {
+        if (const char32_t picture = descr::ControlPicture(static_cast<unsigned char>(c))) {
             descr::AppendUtf8(out, picture);
         } else {
             out.push_back(c);

@@ -9,9 +9,6 @@
 
 namespace cli {
 
-// The symbol for a control character, or 0 for any other byte.
-char32_t ControlPicture(char c);
-
 // The text with each control character as its symbol.
 void AppendVisibleText(std::string& out, std::string_view text);
 std::string VisibleControls(std::string_view text);

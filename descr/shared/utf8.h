@@ -1,6 +1,7 @@
 // The pieces of UTF-8 that every part of the program needs: writing one code
 // point, UTF-16 turned into UTF-8 (one rule for lone surrogates everywhere),
-// counting the characters of a text, and checking that text is well formed.
+// counting the characters of a text, checking that text is well formed, and
+// the visible symbol of a control character.
 // Free of any platform header: the core, the console program and the
 // window's text conversion all use them.
 #pragma once
@@ -76,6 +77,14 @@ inline std::size_t CountCharacters(std::string_view utf8) {
     std::size_t count = 0;
     for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
+}
+
+// The symbol that stands for a control character (U+2400 to U+241F, and
+// U+2421 for DEL), or 0 for any other code point: a line break, a tab or a
+// bell in the user's text is shown where it is and never breaks a line.
+constexpr char32_t ControlPicture(char32_t codePoint) {
+    if (codePoint < 0x20) return U'\u2400' + codePoint;
+    return codePoint == 0x7F ? U'\u2421' : 0;
 }
 
 }  // namespace descr
