@@ -119,4 +119,13 @@ std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumn
     return label;
 }
 
+std::string RowKeys(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
+    std::string keys;
+    for (const std::size_t key : columns.Keys) {
+        if (!keys.empty()) keys += " / ";
+        keys += block.Cell(row, key);
+    }
+    return keys;
+}
+
 }  // namespace cli
