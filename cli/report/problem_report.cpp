@@ -29,9 +29,7 @@ std::string_view ProblemKindWord(descr::TProblemKind kind) {
 }
 
 std::string_view ProblemSubject(const descr::TDescrProblem& problem) {
-    // An entry cutting another's name is worded the same in every row it
-    // happens in: its text names the two entries and nothing of the row.
-    return problem.Kind == descr::TProblemKind::CutEntry ? std::string_view(problem.Text) : std::string_view();
+    return problem.Subject;
 }
 
 TProblemTable::TProblemTable(TTableWriter writer, TOutputEncoding encoding, bool levels)
