@@ -119,6 +119,14 @@ CASES = [
     ("UTF-16 without a mark, declared", ["--table", "t.csv", "--encoding", "utf-16be"],
      {"t.csv": "id\ttext\r\nk\tЩит\r\n".encode("utf-16-be")}, b"", 0,
      "\ufeffid\ttext\tresult\tbytes\r\nk\tЩит\tЩит\t6\r\n".encode(), []),
+    ("UTF-16LE declared as UTF-16BE: the other order named", ["--table", "t.csv", "--encoding", "utf-16be"],
+     {"t.csv": "id\ttext\r\nk\tЩит\r\n".encode("utf-16-le")}, b"", 1, "",
+     "lorvane-cli: «t.csv»: байты файла идут в другом порядке — это UTF-16LE, а указано --encoding utf-16be. "
+     "Укажите --encoding utf-16le.\n"),
+    ("UTF-16BE declared as UTF-16LE, one description", ["--encoding", "utf-16le", "d.txt"],
+     {"d.txt": "Щит".encode("utf-16-be")}, b"", 1, "",
+     "lorvane-cli: «d.txt»: байты файла идут в другом порядке — это UTF-16BE, а указано --encoding utf-16le. "
+     "Укажите --encoding utf-16be.\n"),
     ("UTF-8 declared as Windows-1251", ["--table", "t.csv", "--encoding", "cp1251"],
      {"t.csv": "id;text\nk;Щит\n"}, b"", 1, None, ["lorvane-cli: строка 2, столбец 2 «text», символ 1: " + LOOKS_UTF8]),
     ("UTF-8 declared as Windows-1251, one description", ["--encoding", "cp1251", "d.txt"], {"d.txt": "ab\nв"}, b"", 1,
