@@ -5,13 +5,14 @@
 
 #include "cli/args/option_table.h"
 #include "cli/cli_errors.h"
+#include "cli/report/visible_text.h"
 
 namespace cli {
 
 namespace {
 
 std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
+    return "«" + Excerpt(text) + "»";
 }
 
 class TParser {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/cli_errors.h"
+#include "cli/report/visible_text.h"
 #include "cli/report/wording.h"
 #include "cli/table/csv_dialect.h"
 
@@ -13,7 +14,7 @@ namespace cli {
 namespace {
 
 std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
+    return "«" + Excerpt(text) + "»";
 }
 
 // The names --encoding and --output-encoding take; the ones shown in --help

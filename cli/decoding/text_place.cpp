@@ -1,6 +1,7 @@
 // Places for messages, and lines and characters of a place in a text.
 #include "cli/decoding/text_place.h"
 
+#include "cli/report/visible_text.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -30,7 +31,7 @@ std::string TMessagePlace::Words() const {
     if (line_) part("строка", *line_);
     if (column_) {
         part("столбец", *column_);
-        if (columnName_) words.append(" «").append(*columnName_).append("»");
+        if (columnName_) words.append(" «").append(Excerpt(*columnName_)).append("»");
     }
     if (character_) part("символ", *character_);
     return words;

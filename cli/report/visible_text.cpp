@@ -22,4 +22,14 @@ std::string VisibleControls(std::string_view text) {
     return shown;
 }
 
+std::string Excerpt(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A character begins at every byte but a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == kExcerptCharacters) return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
 }  // namespace cli

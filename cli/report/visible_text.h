@@ -4,6 +4,7 @@
 // message or of the preview.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,13 @@ namespace cli {
 // The text with each control character as its symbol.
 void AppendVisibleText(std::string& out, std::string_view text);
 std::string VisibleControls(std::string_view text);
+
+// Of the user's text, a message quotes no more than this many characters: a
+// header read in the wrong encoding, a key cell or an argument may be
+// megabytes long, and a message must stay a line a person reads.
+inline constexpr std::size_t kExcerptCharacters = 40;
+// The text as a message quotes it: whole when short, else its first
+// kExcerptCharacters characters and "…".
+std::string Excerpt(std::string_view text);
 
 }  // namespace cli

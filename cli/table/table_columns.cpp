@@ -6,15 +6,21 @@
 #include "cli/cli_errors.h"
 #include "cli/decoding/text_place.h"
 #include "cli/report/visible_text.h"
+#include "cli/report/wording.h"
 #include "cli/table/csv_dialect.h"
 
 namespace cli {
 
 namespace {
 
+// Columns a message lists; a wider table's others are counted.
+constexpr std::size_t kColumnsListed = 12;
+
 std::string ColumnList(const std::vector<std::string>& header) {
     std::string list;
-    for (const auto& name : header) list += (list.empty() ? "«" : ", «") + name + "»";
+    for (std::size_t i = 0; i < header.size() && i < kColumnsListed; ++i)
+        list += (list.empty() ? "«" : ", «") + Excerpt(header[i]) + "»";
+    if (header.size() > kColumnsListed) list += " и ещё " + Number(header.size() - kColumnsListed);
     return list;
 }
 
@@ -56,7 +62,7 @@ std::string WrongSeparatorHint(const std::vector<std::string>& header, std::stri
 std::size_t FindColumn(const std::vector<std::string>& header, std::string_view name, std::string_view role) {
     const auto found = std::find(header.begin(), header.end(), name);
     if (found == header.end()) {
-        throw TInputError("В таблице нет столбца «" + std::string(name) + "» " + std::string(role) +
+        throw TInputError("В таблице нет столбца «" + Excerpt(name) + "» " + std::string(role) +
                           ". Столбцы таблицы: " + ColumnList(header) + "." + WrongSeparatorHint(header, name));
     }
     return static_cast<std::size_t>(found - header.begin());
@@ -70,7 +76,7 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     columns.Names = header;
     columns.Text = FindColumn(header, textColumn, "с описаниями (другой укажите через --text-column)");
     if (std::count(header.begin(), header.end(), textColumn) > 1) {
-        throw TInputError("Столбцов «" + std::string(textColumn) +
+        throw TInputError("Столбцов «" + Excerpt(textColumn) +
                           "» в таблице несколько: непонятно, в каком описание.");
     }
     for (const auto& key : keyColumns) columns.Keys.push_back(FindColumn(header, key, "из --key"));
@@ -113,7 +119,7 @@ std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumn
     std::string label = "строка " + std::to_string(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {
         label += " «";
-        AppendVisibleText(label, block.Cell(row, key));  // on one line of a message, line breaks and all
+        AppendVisibleText(label, Excerpt(block.Cell(row, key)));  // on one line of a message, line breaks and all
         label += "»";
     }
     return label;

@@ -135,6 +135,23 @@ CASES = [
     ("a NUL in a column's name is shown, not cut at",
      ["--table", "t.csv"], {"t.csv": "\ufeffid\0x;a\n".encode("utf-16-le")}, b"", 1, "",
      ["Столбцы таблицы: «id\u2400x», «a»."]),
+    # No message quotes more than 40 characters of the user's text.
+    ("a header of one huge name", ["--table", "t.csv"], {"t.csv": "Щ" * 30000 + "\nx\n"}, b"", 1, "",
+     "lorvane-cli: В таблице нет столбца «text» с описаниями (другой укажите через --text-column). Столбцы таблицы: "
+     "«" + "Щ" * 40 + "…».\n"),
+    ("a wide header", ["--table", "t.csv"], {"t.csv": ",".join(f"c{i}" for i in range(1, 1235)) + "\n"}, b"", 1, "",
+     "lorvane-cli: В таблице нет столбца «text» с описаниями (другой укажите через --text-column). Столбцы таблицы: "
+     + ", ".join(f"«c{i}»" for i in range(1, 13)) + f" и ещё 1{NBSP}222.\n"),
+    ("a huge argument", ["-v", "ж" * 5000, "d.txt"], {"d.txt": "x"}, b"", 1, "",
+     "lorvane-cli: аргумент 2 «" + "ж" * 40 + "…»: Значение переменной не может быть пустым!\n"),
+    ("a huge unknown option", ["--" + "q" * 5000], {}, b"", 2, "",
+     "lorvane-cli: неизвестный параметр «" + "-" * 2 + "q" * 38 + "…».\n" + USAGE_LINE + "\n"
+     "               lorvane-cli --table ТАБЛИЦА [параметры]\nПодробнее: lorvane-cli --help\n"),
+    ("a huge key in a failed row", ["--table", "t.csv", "--key", "id"],
+     {"t.csv": "id,text\n" + "k" * 1000 + ",x,1\n"}, b"", 1, None,
+     "lorvane-cli: строка 2 «" + "k" * 40 + "…»: лишняя непустая ячейка 3: в заголовке всего 2 столбца.\n"),
+    ("a huge column name in a place", ["--table", "t.csv"], {"t.csv": ("text," + "й" * 100 + "\nx,").encode() + b"\xff\n"}, b"", 1,
+     None, "lorvane-cli: строка 2, столбец 2 «" + "й" * 40 + "…», символ 1: " + NOT_UTF8 + "\n"),
     ("the wrong separator", ["--table", "t.csv", "--sep", ","], {"t.csv": "key;text;DMG\nk;x;1\n"}, b"", 1, "",
      ["Столбцы таблицы: «key;text;DMG». В названиях столбцов есть «;» — похоже, это разделитель таблицы: "
       "укажите --sep \";\"."]),
