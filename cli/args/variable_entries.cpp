@@ -7,6 +7,7 @@
 #include "cli/decoding/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/report/visible_text.h"
+#include "cli/report/wording.h"
 #include "descr/descr_lines.h"
 #include "descr/shared/utf8.h"
 #include "descr/variable_entry.h"
@@ -32,7 +33,7 @@ TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, T
     };
     for (const auto& argument : arguments) {
         if (!argument.FromFile) {
-            const std::string number = "аргумент " + std::to_string(argument.ArgumentNumber);
+            const std::string number = "аргумент " + Number(argument.ArgumentNumber);
             const std::string place = number + " «" + Excerpt(argument.Text) + "»";
             if (descr::FindInvalidUtf8(argument.Text) != std::string_view::npos) {
                 problems += place + ": запись не в кодировке UTF-8.\n";

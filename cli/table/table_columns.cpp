@@ -116,7 +116,7 @@ std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<s
 }
 
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
-    std::string label = "строка " + std::to_string(block.RowNumber(row));
+    std::string label = "строка " + Number(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {
         label += " «";
         AppendVisibleText(label, Excerpt(block.Cell(row, key)));  // on one line of a message, line breaks and all

@@ -48,6 +48,12 @@ CASES = [
      ["Результат: 6 байт, 3 символа", "Замена похожих букв (-x) сэкономила бы 2 байта"]),
     ("over the limit", ["--max-bytes", "5", "d.txt"], {"d.txt": "Щит"}, b"", 3, "Щит\n",
      ["lorvane-cli: результат 6 байт, больше предела 5 (--max-bytes)"]),
+    # Every number in a message grouped as sizes are.
+    ("a grouped limit", ["--max-bytes", "1023", "d.txt"], {"d.txt": "x" * 1100}, b"", 3, None,
+     f"lorvane-cli: результат 1{NBSP}100 байт, больше предела 1{NBSP}023 (--max-bytes).\n"),
+    ("a grouped row number", ["--table", "t.csv", "--key", "id", "--max-bytes", "2"],
+     {"t.csv": "id,text\n" + "k,x\n" * 1000 + "last,xyz\n"}, b"", 3, None,
+     f"lorvane-cli: строка 1{NBSP}002 «last»: результат 3 байта, больше предела 2 (--max-bytes).\n"),
     ("refused entries, each with its place", ["-v", "hp", "--vars", "v.txt", "d.txt"],
      {"v.txt": "a=1\n=2\n", "d.txt": "x"}, b"", 1, "",
      ["lorvane-cli: аргумент 2 «hp»: Значение переменной не может быть пустым!",
