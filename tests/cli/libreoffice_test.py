@@ -5,7 +5,8 @@ tables (Windows-1251 with ";", UTF-8 with a byte-order mark, UTF-16 "Unicode
 text" with tabs), and the outputs in Windows-1251 and UTF-16 asked for. Calc
 converts each to CSV in UTF-8 (headless), and every cell must come back as
 Python's csv module reads it from the output, Cyrillic, quotes and line
-breaks inside cells included.
+breaks inside cells included. The --problems table written beside each
+output comes back the same way.
 
 Headless Calc takes the file's encoding from the import options rather than
 from a byte-order mark, so the test gives it the encoding the mark names,
@@ -25,7 +26,8 @@ import sys
 
 TABLE = ('id;text;$урон\r\n'
          'fb1;"|cffff8c00Огненный шар|r\r\nНаносит ""$урон"" урона; всем";150\r\n'
-         'fb2;Щит «Ёж» $урон №5;\r\n')
+         'fb2;Щит «Ёж» $урон №5;\r\n'
+         'fb3;"Тег |cff00 ""сломан""; всем";\r\n')
 COMMAND = ["--key", "id", "-v", "$урон=0", "-n"]
 
 # name, input bytes, extra options, the output's encoding (as Python names
@@ -77,8 +79,9 @@ def main():
         source, output = f"in{index}.csv", f"out{index}.csv"
         with open(os.path.join(folder, source), "wb") as f:
             f.write(table)
-        done = subprocess.run([program, "--table", source, "-o", output] + COMMAND + options, cwd=folder,
-                              capture_output=True, timeout=60, check=False)
+        found = f"problems{index}.csv"
+        done = subprocess.run([program, "--table", source, "-o", output, "--problems", found] + COMMAND + options,
+                              cwd=folder, capture_output=True, timeout=60, check=False)
         if done.returncode != 0:
             problems.append(f"{name}: status {done.returncode}: {done.stderr.decode(errors='replace')}")
             continue
@@ -97,6 +100,16 @@ def main():
             problems.append(f"{name}: LibreOffice reads {read_back!r}, expected {expected!r}")
         elif not any("Огненный" in cell for row in read_back for cell in row):
             problems.append(f"{name}: no Cyrillic read back: {read_back!r}")
+        with open(os.path.join(folder, found), "rb") as f:
+            data = f.read()
+        expected = normalized(csv.reader(io.StringIO(data.decode(encoding), newline=""), delimiter=separator))
+        try:
+            read_back = normalized(convert(soffice, folder, found, separator, ENCODING_NUMBER[encoding]))
+        except (RuntimeError, subprocess.TimeoutExpired) as error:
+            problems.append(f"{name}, --problems: {error}")
+            continue
+        if read_back != expected or [row[:3] for row in read_back] != [["row", "keys", "kind"], ["4", "fb3", "colour-tag"]]:
+            problems.append(f"{name}: LibreOffice reads --problems as {read_back!r}, expected {expected!r}")
     for problem in problems:
         print("FAIL:", problem)
     print(f"{len(CASES) - len(problems)} passed, {len(problems)} failed")
