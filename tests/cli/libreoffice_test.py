@@ -40,6 +40,8 @@ CASES = [
      "cp1251", ";"),
     ("UTF-16 asked for", TABLE.encode(), ["--output-encoding", "utf-16"], "utf-16", ";"),
 ]
+# The first columns of the --problems table: its header and the broken tag of fb3.
+PROBLEMS_START = [["row", "keys", "kind"], ["4", "fb3", "colour-tag"]]
 # LibreOffice's numbers for the encodings, in its CSV import options.
 ENCODING_NUMBER = {"utf-8-sig": 76, "cp1251": 34, "utf-16": 65535}
 
@@ -57,6 +59,14 @@ def convert(soffice, folder, name, separator, encoding_number):
         raise RuntimeError(f"LibreOffice wrote nothing: {done.stderr.decode(errors='replace')}")
     with open(path, encoding="utf-8", newline="") as f:
         return list(csv.reader(f))
+
+
+def read_back_and_expected(soffice, folder, name, separator, encoding):
+    """The file as Calc reads it, and as Python's csv module reads it."""
+    with open(os.path.join(folder, name), "rb") as f:
+        data = f.read()
+    expected = normalized(csv.reader(io.StringIO(data.decode(encoding), newline=""), delimiter=separator))
+    return normalized(convert(soffice, folder, name, separator, ENCODING_NUMBER[encoding])), expected
 
 
 def normalized(rows):
@@ -90,26 +100,17 @@ def main():
         marks = {"utf-8-sig": b"\xef\xbb\xbf", "utf-16": b"\xff\xfe", "cp1251": b""}
         if not data.startswith(marks[encoding]) or (encoding == "cp1251" and data.startswith(b"\xef\xbb\xbf")):
             problems.append(f"{name}: the output starts {data[:3]!r}")
-        expected = normalized(csv.reader(io.StringIO(data.decode(encoding), newline=""), delimiter=separator))
         try:
-            read_back = normalized(convert(soffice, folder, output, separator, ENCODING_NUMBER[encoding]))
+            read_back, expected = read_back_and_expected(soffice, folder, output, separator, encoding)
+            if read_back != expected:
+                problems.append(f"{name}: LibreOffice reads {read_back!r}, expected {expected!r}")
+            elif not any("Огненный" in cell for row in read_back for cell in row):
+                problems.append(f"{name}: no Cyrillic read back: {read_back!r}")
+            read_back, expected = read_back_and_expected(soffice, folder, found, separator, encoding)
+            if read_back != expected or [row[:3] for row in read_back] != PROBLEMS_START:
+                problems.append(f"{name}: LibreOffice reads --problems as {read_back!r}, expected {expected!r}")
         except (RuntimeError, subprocess.TimeoutExpired) as error:
             problems.append(f"{name}: {error}")
-            continue
-        if read_back != expected:
-            problems.append(f"{name}: LibreOffice reads {read_back!r}, expected {expected!r}")
-        elif not any("Огненный" in cell for row in read_back for cell in row):
-            problems.append(f"{name}: no Cyrillic read back: {read_back!r}")
-        with open(os.path.join(folder, found), "rb") as f:
-            data = f.read()
-        expected = normalized(csv.reader(io.StringIO(data.decode(encoding), newline=""), delimiter=separator))
-        try:
-            read_back = normalized(convert(soffice, folder, found, separator, ENCODING_NUMBER[encoding]))
-        except (RuntimeError, subprocess.TimeoutExpired) as error:
-            problems.append(f"{name}, --problems: {error}")
-            continue
-        if read_back != expected or [row[:3] for row in read_back] != [["row", "keys", "kind"], ["4", "fb3", "colour-tag"]]:
-            problems.append(f"{name}: LibreOffice reads --problems as {read_back!r}, expected {expected!r}")
     for problem in problems:
         print("FAIL:", problem)
     print(f"{len(CASES) - len(problems)} passed, {len(problems)} failed")
