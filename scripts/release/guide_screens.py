@@ -158,6 +158,26 @@ def fill_main_window(session):
     session.click("GenerateDescrBtn")
 
 
+# Wine's own symbol font, from which it draws the title bar's buttons. Debian
+# installs it beside Wine, where this Wine does not look for it, and a prefix
+# made by wineboot lacks it: the buttons then show as the letters «0 1 r».
+WINE_MARLETT = "/usr/share/wine/fonts/marlett.ttf"
+
+
+def give_prefix_marlett(prefix):
+    """Puts Wine's Marlett into the prefix's font folder, once, so that the
+    window's title bar looks as it does on Windows."""
+    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    target = os.path.join(fonts, "marlett.ttf")
+    if os.path.isfile(target):
+        return
+    if not os.path.isfile(WINE_MARLETT):
+        raise e2e.Failure(f"Wine's symbol font is not at {WINE_MARLETT} (Debian's package fonts-wine); "
+                          f"without it the title bar's buttons would show as letters")
+    os.makedirs(fonts, exist_ok=True)
+    shutil.copyfile(WINE_MARLETT, target)
+
+
 def stop_prefix_server():
     """Starts from a prefix with no Wine server, as the end-to-end test does.
 
@@ -183,6 +203,7 @@ def main():
     session.desktop_size = DESKTOP_SIZE
     try:
         stop_prefix_server()
+        give_prefix_marlett(os.environ["WINEPREFIX"])
         session.open_program()
         fill_main_window(session)
         save_window(session, session.main_caption, os.path.join(out_dir, "main-window.png"))
