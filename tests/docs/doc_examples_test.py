@@ -5,9 +5,9 @@ the program.
 
 The convention, as both documents state it:
 - A fenced block marked `sh` (README), `cmd` or `powershell` (guide) holds
-  commands, one a line, each beginning with `lorvane-cli`, `lorvane-cli.exe` or
-  `.\\lorvane-cli.exe`. They are run
-  in order with the native build, in a folder of their own that holds the
+  commands, one a line, each beginning with the program's name as that shell
+  needs it: `lorvane-cli`, `lorvane-cli.exe` or `.\\lorvane-cli.exe`. They are
+  run in order with the native build, in a folder of their own that holds the
   example table as `docs/cli-example.csv` and as `cli-example.csv`, and with
   the files the document gives as inputs.
 - The `text` block that follows a command block (with only prose between) is
@@ -32,8 +32,8 @@ arguments are split the way its shell hands them to the program:
 - `cmd`: cmd.exe passes the line on as it is, and the program splits it with
   CommandLineToArgvW (cli/platform reads its arguments that way on Windows),
   so the line is split by those rules here. A character that cmd.exe itself
-  acts on (`%`, and `& | < > ^ ( )` outside double quotes) makes the example
-  fail: the test would not know what cmd does with it.
+  may act on (`%`, and `& | < > ^ ( )` outside double quotes) makes the
+  example fail: the test would not know what cmd does with it.
 - `powershell`: the line is read as PowerShell reads a native command's
   arguments, for the part of its syntax that the examples need: bare words and
   words in single quotes, taken literally ('' is one quote). A `$`, `#`, `;`,
