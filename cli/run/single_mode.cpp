@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
@@ -44,7 +44,7 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
     if (const auto bad = FindUnencodable(result, encoding)) {
         const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
-        throw TInputError("Результат, " + TMessagePlace().Character(character).Words() + ": " +
+        throw TInputError("Результат, " + descr::TMessagePlace().Character(character).Words() + ": " +
                           UnencodableMessage(bad->CodePoint));
     }
     // Written as it is, or encoded a stretch at a time: a huge result is
