@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
-#include "cli/report/visible_text.h"
 #include "cli/report/wording.h"
 #include "cli/table/csv_dialect.h"
+#include "descr/shared/text_place.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -19,7 +19,7 @@ constexpr std::size_t kColumnsListed = 12;
 std::string ColumnList(const std::vector<std::string>& header) {
     std::string list;
     for (std::size_t i = 0; i < header.size() && i < kColumnsListed; ++i)
-        list += (list.empty() ? "«" : ", «") + Excerpt(header[i]) + "»";
+        list.append(list.empty() ? "" : ", ").append(descr::Quoted(header[i]));
     if (header.size() > kColumnsListed) list += " и ещё " + Number(header.size() - kColumnsListed);
     return list;
 }
@@ -62,7 +62,7 @@ std::string WrongSeparatorHint(const std::vector<std::string>& header, std::stri
 std::size_t FindColumn(const std::vector<std::string>& header, std::string_view name, std::string_view role) {
     const auto found = std::find(header.begin(), header.end(), name);
     if (found == header.end()) {
-        throw TInputError("В таблице нет столбца «" + Excerpt(name) + "» " + std::string(role) +
+        throw TInputError("В таблице нет столбца " + descr::Quoted(name) + " " + std::string(role) +
                           ". Столбцы таблицы: " + ColumnList(header) + "." + WrongSeparatorHint(header, name));
     }
     return static_cast<std::size_t>(found - header.begin());
@@ -76,8 +76,8 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     columns.Names = header;
     columns.Text = FindColumn(header, textColumn, "с описаниями (другой укажите через --text-column)");
     if (std::count(header.begin(), header.end(), textColumn) > 1) {
-        throw TInputError("Столбцов «" + Excerpt(textColumn) +
-                          "» в таблице несколько: непонятно, в каком описание.");
+        throw TInputError("Столбцов " + descr::Quoted(textColumn) +
+                          " в таблице несколько: непонятно, в каком описание.");
     }
     for (const auto& key : keyColumns) columns.Keys.push_back(FindColumn(header, key, "из --key"));
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -107,7 +107,7 @@ std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entr
 
 std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names,
                       std::optional<std::size_t> character) {
-    TMessagePlace place;
+    descr::TMessagePlace place;
     place.Line(row).Column(column, column >= 1 && column <= names.size()
                                        ? std::optional<std::string_view>(names[column - 1])
                                        : std::nullopt);
@@ -118,9 +118,7 @@ std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<s
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
     std::string label = "строка " + Number(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {
-        label += " «";
-        AppendVisibleText(label, Excerpt(block.Cell(row, key)));  // on one line of a message, line breaks and all
-        label += "»";
+        label.append(" ").append(descr::Quoted(block.Cell(row, key)));  // on one line of a message, line breaks and all
     }
     return label;
 }

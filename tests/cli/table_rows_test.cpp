@@ -9,8 +9,9 @@
 #include "cli/run/table_batch.h"
 #include "cli/table/row_checks.h"
 #include "cli/table/table_columns.h"
-#include "descr/descr_lines.h"
 #include "descr/description_generator.h"
+#include "descr/generation.h"
+#include "tests/reference/descr_reference.h"
 
 using namespace cli;
 
@@ -29,11 +30,15 @@ TRowBlock Block(const std::vector<std::vector<std::string>>& rows) {
     return block;
 }
 
-std::string Expected(std::string_view text, std::vector<std::string> entries, descr::TDescrOptions options) {
-    const auto lines = descr::SplitDescrText(text);
-    const auto result = descr::GenerateDescription(lines, descr::TVariableList(std::move(entries)), options);
-    EXPECT_TRUE(result.Ok());
-    return result.Text;
+// A row's line as the plain second implementation of the rules gives it.
+std::string Expected(std::string_view text, const std::vector<std::string>& entries, descr::TDescrOptions options) {
+    const auto joined = reference::JoinLines(reference::SplitLines(text), options.ReplaceToN);
+    const auto applied = reference::ApplyEntries(joined, entries, 16 * 1024 * 1024);
+    EXPECT_TRUE(applied.has_value()) << text;
+    if (!applied || !options.ExtendDescr) return applied.value_or("");
+    const auto points = reference::DecodeUtf8(*applied);
+    EXPECT_TRUE(points.has_value()) << text;
+    return points ? reference::SwapLookAlikes(*points) : "";
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ TEST(LayOutColumns, RefusesWithTheColumnsThereAre) {
          "В таблице нет столбца «text» с описаниями (другой укажите через --text-column). "
          "Столбцы таблицы: «key;text;DMG». В названиях столбцов есть «;» — похоже, это разделитель таблицы: "
          "укажите --sep \";\"."},
-        {{"key\ttext", "DMG"}, "text", {}, "Столбцы таблицы: «key\ttext», «DMG». В названиях столбцов есть табуляция"},
+        {{"key\ttext", "DMG"}, "text", {}, "Столбцы таблицы: «key\u2409text», «DMG». В названиях столбцов есть табуляция"},
         {{"id;x", "text"},
          "text",
          {"id"},
@@ -157,8 +162,7 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = c.encoding,
                                       .MaxBytes = std::nullopt};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text,
-                                       options, false);
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text, {options, false, false});
         TTableBatch batch;
         batch.Rows = Block(rows);
         ProcessBatch(batch, generator, settings);
@@ -185,8 +189,7 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
                                   .Writer = TTableWriter(';', "\n"),
                                   .MaxBytes = std::nullopt};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns),
-                                   settings.Columns.Text, options, false);
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns), settings.Columns.Text, {options, false, false});
     std::vector<std::vector<std::string>> rows;
     std::string expectedTable, expectedMessages;
     for (unsigned i = 0; i < 3000; ++i) {
@@ -194,7 +197,12 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
         if (i % 101 == 7) {
             rows.push_back({text, "", "extra"});
             expectedTable += "\"" + text + "\";;;\n";
-            expectedMessages += "lorvane-cli: строка " + std::to_string(i + 2) +
+            // Row numbers past 999 grouped with a no-break space: "1 019".
+            const unsigned row = i + 2;
+            const std::string number = row < 1000 ? std::to_string(row)
+                                                  : std::to_string(row / 1000) + "\u00A0" +
+                                                        std::to_string(1000 + row % 1000).substr(1);
+            expectedMessages += "lorvane-cli: строка " + number +
                                 ": лишняя непустая ячейка 3: в заголовке всего 2 столбца.\n";
             continue;
         }
@@ -219,9 +227,7 @@ TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
     const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
                                   .Writer = TTableWriter(';', "\n"),
                                   .MaxBytes = std::nullopt};
-    descr::TRowGenerator generator(
-        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
-        {}, false);
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
     const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
@@ -262,9 +268,7 @@ TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = encoding,
                                       .MaxBytes = std::nullopt};
-        descr::TRowGenerator generator(
-            TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns),
-            settings.Columns.Text, {}, false);
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
         TTableBatch batch;
         batch.Rows = Block({{"x1"}, {big}, {"x2"}});
         ProcessBatch(batch, generator, settings);

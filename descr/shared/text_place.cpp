@@ -1,10 +1,11 @@
 // Places for messages, and lines and characters of a place in a text.
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 
-#include "cli/report/visible_text.h"
+#include "descr/shared/counts.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 
-namespace cli {
+namespace descr {
 
 TMessagePlace& TMessagePlace::Line(std::uint64_t line) {
     line_ = line;
@@ -26,12 +27,12 @@ std::string TMessagePlace::Words() const {
     std::string words;
     auto part = [&words](std::string_view noun, std::uint64_t number) {
         if (!words.empty()) words += ", ";
-        words.append(noun).append(" ").append(std::to_string(number));
+        words.append(noun).append(" ").append(GroupedNumber(number));
     };
     if (line_) part("строка", *line_);
     if (column_) {
         part("столбец", *column_);
-        if (columnName_) words.append(" «").append(Excerpt(*columnName_)).append("»");
+        if (columnName_) words.append(" ").append(Quoted(*columnName_));
     }
     if (character_) part("символ", *character_);
     return words;
@@ -46,7 +47,7 @@ TTextPlace LocateInText(std::string_view text, std::size_t offset) {
             lineStart = i + 1;
         }
     }
-    place.Character = descr::CountCharacters(text.substr(lineStart, offset - lineStart)) + 1;
+    place.Character = CountCharacters(text.substr(lineStart, offset - lineStart)) + 1;
     return place;
 }
 
@@ -55,4 +56,4 @@ std::string DescribeTextPlace(std::string_view text, std::size_t offset) {
     return TMessagePlace().Line(place.Line).Character(place.Character).Words();
 }
 
-}  // namespace cli
+}  // namespace descr
