@@ -33,7 +33,7 @@ TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, T
     };
     for (const auto& argument : arguments) {
         if (!argument.FromFile) {
-            const std::string number = "аргумент " + Number(argument.ArgumentNumber);
+            const std::string number = descr::TMessagePlace().Argument(argument.ArgumentNumber).Words();
             const std::string place = number + " " + descr::Quoted(argument.Text);
             if (descr::FindInvalidUtf8(argument.Text) != std::string_view::npos) {
                 problems += place + ": запись не в кодировке UTF-8.\n";
@@ -47,7 +47,7 @@ TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, T
         const auto lines = descr::SplitDescrText(text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
-            const std::string place = DisplayName(argument.Text) + ", " + descr::TMessagePlace().Line(i + 1).Words();
+            const std::string place = descr::TMessagePlace().File(DisplayName(argument.Text)).Line(i + 1).Words();
             take(lines[i], place, {place, false, false});
         }
     }

@@ -227,7 +227,9 @@ std::string ReadWholeText(TByteSource& source, TDeclaredEncoding declared, std::
     while (decoder.ReadMore(text)) {
     }
     if (const auto fault = decoder.FindFault(text)) {
-        throw TInputError(std::string(fileName) + ", " + descr::DescribeTextPlace(text, fault->Offset) + ": " +
+        const descr::TTextPlace place = descr::LocateInText(text, fault->Offset);
+        throw TInputError(descr::TMessagePlace().File(fileName).Line(place.Line).Character(place.Character).Words() +
+                          ": " +
                           fault->Message);
     }
     return text;

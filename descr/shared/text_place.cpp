@@ -7,6 +7,16 @@
 
 namespace descr {
 
+TMessagePlace& TMessagePlace::File(std::string_view shown) {
+    file_ = shown;
+    return *this;
+}
+
+TMessagePlace& TMessagePlace::Argument(std::size_t number) {
+    argument_ = number;
+    return *this;
+}
+
 TMessagePlace& TMessagePlace::Line(std::uint64_t line) {
     line_ = line;
     return *this;
@@ -29,6 +39,8 @@ std::string TMessagePlace::Words() const {
         if (!words.empty()) words += ", ";
         words.append(noun).append(" ").append(GroupedNumber(number));
     };
+    if (file_) words.append(*file_);
+    if (argument_) part("аргумент", *argument_);
     if (line_) part("строка", *line_);
     if (column_) {
         part("столбец", *column_);
@@ -36,6 +48,11 @@ std::string TMessagePlace::Words() const {
     }
     if (character_) part("символ", *character_);
     return words;
+}
+
+std::string TMessagePlace::BothSources(std::string_view first, const TMessagePlace& tableColumn) {
+    const std::string column = tableColumn.Words() + " таблицы";
+    return first.empty() ? column : std::string(first) + "; " + column;
 }
 
 TTextPlace LocateInText(std::string_view text, std::size_t offset) {

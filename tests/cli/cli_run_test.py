@@ -54,6 +54,11 @@ CASES = [
     ("a grouped row number", ["--table", "t.csv", "--key", "id", "--max-bytes", "2"],
      {"t.csv": "id,text\n" + "k,x\n" * 1000 + "last,xyz\n"}, b"", 3, None,
      f"lorvane-cli: строка 1{NBSP}002 «last»: результат 3 байта, больше предела 2 (--max-bytes).\n"),
+    # An entry of a --vars file whose value a column gives: the two places told apart.
+    ("an entry and its column, two places", ["--table", "t.csv", "--vars", "defaults.vars"],
+     {"t.csv": "text,$время\nКД,\n", "defaults.vars": "$время=5\n"}, b"", 0, "text,$время,result,bytes\nКД,,КД,4\n",
+     "lorvane-cli: переменная «$время» («defaults.vars», строка 1; столбец 2 таблицы) ничего не заменила ни в одной "
+     "строке: к её очереди такого имени в текстах нет. Проверьте, нет ли опечатки в имени, или уберите переменную.\n"),
     ("refused entries, each with its place", ["-v", "hp", "--vars", "v.txt", "d.txt"],
      {"v.txt": "a=1\n=2\n", "d.txt": "x"}, b"", 1, "",
      ["lorvane-cli: аргумент 2 «hp»: Значение переменной не может быть пустым!",

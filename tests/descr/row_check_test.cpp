@@ -126,7 +126,7 @@ TEST(RowCheck, ColumnNamedLikeASharedEntry) {
     const auto problems = unused.UnusedVariables(unused.VariablesFound());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Text,
-              "переменная «%общее%» («vars.txt», строка 1, столбец 2) ничего не заменила ни в одной строке: к её "
+              "переменная «%общее%» («vars.txt», строка 1; столбец 2 таблицы) ничего не заменила ни в одной строке: к её "
               "очереди такого имени в текстах нет. Проверьте, нет ли опечатки в имени, или уберите переменную.");
 }
 
