@@ -15,6 +15,7 @@
 #include "descr/look_alikes.h"
 #include "descr/replace_pass.h"
 #include "descr/row_value.h"
+#include "descr/shared/text_place.h"
 
 namespace descr {
 
@@ -94,7 +95,7 @@ TRowVariable ColumnVariable(std::string_view header, std::size_t column) {
     const std::size_t cut = header.find('=');
     TRowVariable variable{std::string(header.substr(0, cut)), std::nullopt, column, {}, {}};
     if (cut != std::string_view::npos) variable.CellPrefix.assign(header.substr(cut + 1)).push_back('=');
-    variable.Origin.Place = "столбец " + std::to_string(column + 1);
+    variable.Origin.Place = TMessagePlace().Column(column + 1).Words();
     variable.Origin.Column = true;
     return variable;
 }
@@ -108,7 +109,7 @@ void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view he
             // An empty cell keeps the entry's value, so no name is left for
             // want of a cell; but the column is this table's own, so a name
             // that no row holds is worth a word.
-            variable.Origin.Place += (variable.Origin.Place.empty() ? "" : ", ") + added.Origin.Place;
+            variable.Origin.Place = TMessagePlace::BothSources(variable.Origin.Place, TMessagePlace().Column(column + 1));
             variable.Origin.ReportUnused = true;
             return;
         }

@@ -83,6 +83,7 @@ private:
         TCliArgs& args = target_.Args;
         if (args.Help || args.Version) return;
         if (args.Strict && !args.Check) throw TUsageError("--strict и --no-check вместе не задаются.");
+        if (args.ProblemsFile && !args.Check) throw TUsageError("--problems и --no-check вместе не задаются.");
         if (target_.TextColumn) args.TextColumn = *target_.TextColumn;
         if (target_.Encoding) args.Encoding = *target_.Encoding;
         if (args.TableFile) {

@@ -35,6 +35,7 @@ struct TCliArgs {
     std::optional<TOutputEncoding> OutputEncoding;  // nothing: chosen by the input
     std::optional<std::string> OutputFile;
     std::optional<std::string> HtmlFile;
+    std::optional<std::string> ProblemsFile;  // every problem of the check, as a table
     bool Stats = false;
     std::optional<std::size_t> MaxBytes;
     bool Check = true;    // report the problems the check finds

@@ -6,8 +6,10 @@
 #include "cli/cli_errors.h"
 #include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
+#include "cli/report/wording.h"
 #include "descr/descr_lines.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 #include "descr/variable_entry.h"
 
 namespace cli {
@@ -31,8 +33,8 @@ TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, T
     };
     for (const auto& argument : arguments) {
         if (!argument.FromFile) {
-            const std::string number = "аргумент " + std::to_string(argument.ArgumentNumber);
-            const std::string place = number + " «" + argument.Text + "»";
+            const std::string number = descr::TMessagePlace().Argument(argument.ArgumentNumber).Words();
+            const std::string place = number + " " + descr::Quoted(argument.Text);
             if (descr::FindInvalidUtf8(argument.Text) != std::string_view::npos) {
                 problems += place + ": запись не в кодировке UTF-8.\n";
             } else {
@@ -45,7 +47,7 @@ TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, T
         const auto lines = descr::SplitDescrText(text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
-            const std::string place = DisplayName(argument.Text) + ", " + descr::TMessagePlace().Line(i + 1).Words();
+            const std::string place = descr::TMessagePlace().File(DisplayName(argument.Text)).Line(i + 1).Words();
             take(lines[i], place, {place, false, false});
         }
     }

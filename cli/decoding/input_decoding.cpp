@@ -19,6 +19,9 @@ namespace {
 // Each read asks for this much. The buffer is allocated without being
 // filled, so a short file touches only the memory its bytes take.
 constexpr std::size_t kPieceSize = 1 << 20;
+// The bytes of a UTF-16 file without a mark that tell whether its declared
+// byte order is right.
+constexpr std::size_t kOrderSampleBytes = 4096;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -66,6 +69,7 @@ TTextDecoder::TTextDecoder(TByteSource& source, TDeclaredEncoding declared, std:
         prefix_.clear();
     } else if (declared == TDeclaredEncoding::Utf16Le || declared == TDeclaredEncoding::Utf16Be) {
         source_ = TTextSource::Utf16;
+        orderDeclared_ = true;
         bigEndian_ = declared == TDeclaredEncoding::Utf16Be;
         raw_ = std::move(prefix_);
         prefix_.clear();
@@ -100,6 +104,11 @@ bool TTextDecoder::ReadMore(std::string& out) {
             break;
         case TTextSource::Utf16:
             raw_.append(bytes);
+            if (!orderJudged_) {
+                // The first code units decide, however the reads cut them.
+                if (raw_.size() < kOrderSampleBytes && !ended_) break;
+                JudgeDeclaredByteOrder();
+            }
             DecodeUtf16(out, ended_);
             break;
     }
@@ -149,6 +158,33 @@ void TTextDecoder::JudgeDeclaredCp1251(std::string_view bytes) {
     looksUtf8_.store(descr::FindInvalidUtf8(rest) == std::string_view::npos, std::memory_order_relaxed);
 }
 
+// Text of any language in UTF-16 is mostly code units whose high byte is 0
+// (ASCII, the separators, line breaks) or 4 (Cyrillic); read in the wrong
+// byte order, those same units have the low byte 0 or 4 and show as CJK
+// signs. A file whose first units read better the other way round was
+// declared with the wrong order, and is refused with the right one named,
+// before anything of it is shown.
+void TTextDecoder::JudgeDeclaredByteOrder() {
+    orderJudged_ = true;
+    if (!orderDeclared_) return;
+    const std::size_t units = std::min(raw_.size(), kOrderSampleBytes) / 2;
+    const auto* b = reinterpret_cast<const unsigned char*>(raw_.data());
+    std::size_t asDeclared = 0, swapped = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const unsigned high = b[2 * i + (bigEndian_ ? 0 : 1)];
+        const unsigned low = b[2 * i + (bigEndian_ ? 1 : 0)];
+        asDeclared += high == 0 || high == 4;
+        swapped += low == 0 || low == 4;
+    }
+    if (swapped <= asDeclared || 2 * swapped < units) return;
+    const std::string_view declared = bigEndian_ ? "utf-16be" : "utf-16le";
+    const std::string_view other = bigEndian_ ? "utf-16le" : "utf-16be";
+    const std::string_view otherName = bigEndian_ ? "UTF-16LE" : "UTF-16BE";
+    throw TInputError(fileName_ + ": байты файла идут в другом порядке — это " + std::string(otherName) +
+                      ", а указано --encoding " + std::string(declared) + ". Укажите --encoding " +
+                      std::string(other) + ".");
+}
+
 // Decodes whole code units; a high surrogate at the end waits for its partner
 // unless the text ends there.
 void TTextDecoder::DecodeUtf16(std::string& out, bool atEnd) {
@@ -191,7 +227,9 @@ std::string ReadWholeText(TByteSource& source, TDeclaredEncoding declared, std::
     while (decoder.ReadMore(text)) {
     }
     if (const auto fault = decoder.FindFault(text)) {
-        throw TInputError(std::string(fileName) + ", " + descr::DescribeTextPlace(text, fault->Offset) + ": " +
+        const descr::TTextPlace place = descr::LocateInText(text, fault->Offset);
+        throw TInputError(descr::TMessagePlace().File(fileName).Line(place.Line).Character(place.Character).Words() +
+                          ": " +
                           fault->Message);
     }
     return text;

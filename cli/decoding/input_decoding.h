@@ -33,7 +33,8 @@ struct TTextFault {
 // (UTF-16 without a mark) stop the reading at once, and a file declared
 // Windows-1251 whose first non-ASCII bytes are well-formed UTF-8 is marked as
 // looking like UTF-8, which FindFault then reports at its first non-ASCII
-// character.
+// character. A third is refused at once: UTF-16 declared in the byte order
+// its first 4 KiB contradict.
 class TTextDecoder {
 public:
     // `fileName` names the file in messages.
@@ -65,6 +66,7 @@ private:
     std::size_t ReadRaw(char* buffer, std::size_t size);
     void CheckFirstLine(std::string_view bytes);
     void JudgeDeclaredCp1251(std::string_view bytes);
+    void JudgeDeclaredByteOrder();
     void DecodeUtf16(std::string& out, bool atEnd);
 
     TByteSource& bytes_;
@@ -72,6 +74,8 @@ private:
     TTextSource source_ = TTextSource::Utf8;
     bool hadBom_ = false;
     bool bigEndian_ = false;
+    bool orderDeclared_ = false;  // UTF-16 by --encoding, not by a byte-order mark
+    bool orderJudged_ = false;
     std::string prefix_;                // bytes read while looking for a byte-order mark
     std::unique_ptr<char[]> piece_;     // what each read fills; never zero-filled
     std::string raw_;                   // UTF-16 bytes not decoded yet

@@ -35,7 +35,10 @@ void SayOnStandardError(std::string_view message) {
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(handle, &mode)) {
-        const std::u16string wide = u"\n" + descr::Utf16FromUtf8(message);
+        // Appended rather than u"\n" + ...: GCC 12 warns of an overlap in
+        // that operator+ that cannot happen.
+        std::u16string wide = u"\n";
+        wide += descr::Utf16FromUtf8(message);
         WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     } else {
         WriteFile(handle, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);

@@ -3,12 +3,36 @@
 
 #include <cstdio>
 
+#include "cli/preview/game_placeholders.h"
 #include "cli/preview/html_text.h"
 #include "descr/game_markup.h"
 
 namespace cli {
 
-void AppendGameMarkupHtml(std::string& out, std::string_view line) {
+namespace {
+
+// The run's text, escaped, each placeholder in a chip.
+std::size_t AppendRunText(std::string& out, std::string_view text) {
+    std::size_t found = 0;
+    std::size_t from = 0;
+    while (const auto placeholder = FindGamePlaceholder(text, from)) {
+        AppendEscapedHtml(out, text.substr(from, placeholder->Offset - from));
+        out += placeholder->Kind == TGamePlaceholder::TKind::FieldReference
+                   ? "<span class=\"ph\" title=\"Игра подставит сюда значение поля объекта\">"
+                   : "<span class=\"ph\" title=\"Игра подставит сюда число\">";
+        AppendEscapedHtml(out, text.substr(placeholder->Offset, placeholder->Size));
+        out += "</span>";
+        from = placeholder->Offset + placeholder->Size;
+        ++found;
+    }
+    AppendEscapedHtml(out, text.substr(from));
+    return found;
+}
+
+}  // namespace
+
+std::size_t AppendGameMarkupHtml(std::string& out, std::string_view line) {
+    std::size_t placeholders = 0;
     descr::TGameMarkupReader reader(line);
     for (descr::TMarkupRun run; reader.Next(run);) {
         if (run.Kind == descr::TMarkupRun::TKind::LineBreak) {
@@ -20,12 +44,13 @@ void AppendGameMarkupHtml(std::string& out, std::string_view line) {
             out += "<span class=\"c\" style=\"color:#";
             out += colour;
             out += "\">";
-            AppendEscapedHtml(out, run.Text);
+            placeholders += AppendRunText(out, run.Text);
             out += "</span>";
         } else {
-            AppendEscapedHtml(out, run.Text);
+            placeholders += AppendRunText(out, run.Text);
         }
     }
+    return placeholders;
 }
 
 }  // namespace cli

@@ -35,6 +35,9 @@ h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 .problems { flex: 1 1 160px; box-sizing: border-box; min-width: 0; background: #fff6dc; color: #3d2b00; border-left: 4px solid #f0b429;
   border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }
 .problem { margin: 4px 0; }
+.ph { border: 1px dashed #c9b77a; border-radius: 3px; background: #2a2518; padding: 0 2px; }
+.phnote { flex-basis: 100%; margin: 0; color: #e8ecf0; font-size: 13px; }
+.phnote .ph { color: #f1ede1; }
 .over .tooltip { border-color: #ff3b3b; }
 .failed .tooltip { color: #ff9a9a; font-style: italic; }
 </style>
@@ -87,13 +90,18 @@ void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional
     if (failed) out += "<span class=\"mark\">ошибка</span>";
     AppendProblemsMark(out, item.Found);
     out += "</div><div class=\"body\"><div class=\"tooltip\">";
+    std::size_t placeholders = 0;
     if (failed) {
         AppendEscapedHtml(out, item.Problem);
     } else {
-        AppendGameMarkupHtml(out, item.Result);
+        placeholders = AppendGameMarkupHtml(out, item.Result);
     }
     out += "</div>";
     AppendProblemsList(out, item.Found);
+    if (placeholders > 0) {
+        out += "<p class=\"phnote\"><span class=\"ph\">В рамке</span> — места, куда игра подставит число "
+               "(значение поля объекта или %d). Байты посчитаны по тексту, как он записан.</p>";
+    }
     out += "</div></section>\n";
 }
 

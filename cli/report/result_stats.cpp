@@ -40,8 +40,8 @@ void TResultStats::Merge(const TResultStats& other) {
 std::string TResultStats::Report(bool table, bool swapped, bool checked) const {
     std::string report;
     if (table) {
-        report += "Строк с результатом: " + std::to_string(rows_);
-        if (failed_ > 0) report += ", с ошибкой: " + std::to_string(failed_);
+        report += "Строк с результатом: " + Number(rows_);
+        if (failed_ > 0) report += ", с ошибкой: " + Number(failed_);
         report += "\nВсего: " + descr::DescribeSize(bytes_, characters_) + "\n";
         if (!biggest_.empty()) report += "Самые длинные результаты:\n";
         for (const auto& measured : biggest_) {
@@ -58,7 +58,7 @@ std::string TResultStats::Report(bool table, bool swapped, bool checked) const {
 
 std::string OverLimitMessage(std::string_view label, std::size_t bytes, std::size_t maxBytes) {
     return std::string(label) + (label.empty() ? "" : ": ") + "результат " + Bytes(bytes) + ", больше предела " +
-           std::to_string(maxBytes) + " (--max-bytes).";
+           Number(maxBytes) + " (--max-bytes).";
 }
 
 }  // namespace cli

@@ -11,6 +11,10 @@ std::string Bytes(std::uint64_t count) {
     return CountWith(count, descr::kByteNoun);
 }
 
+std::string Number(std::uint64_t number) {
+    return descr::GroupedNumber(number);
+}
+
 std::string JoinChoices(std::span<const std::string> words, std::string_view between, std::string_view beforeLast) {
     std::string joined;
     for (std::size_t i = 0; i < words.size(); ++i) {

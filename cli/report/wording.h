@@ -16,6 +16,8 @@ namespace cli {
 // no-break space.
 std::string CountWith(std::uint64_t count, const descr::TNounForms& noun);
 std::string Bytes(std::uint64_t count);
+// A number alone, grouped the same way: Number(1023) is "1 023".
+std::string Number(std::uint64_t number);
 
 // The words one after another, `between` each two and `beforeLast` before the
 // last: JoinChoices({"a", "b", "c"}, ", ", " или ") is "a, b или c".

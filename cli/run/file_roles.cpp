@@ -44,16 +44,39 @@ void CheckFileRoles(const TCliArgs& args) {
     const std::string outputPath = args.OutputFile.value_or("-");
     const platform::TOutputPlace outputPlace = PlanOutput(outputPath);
     const TNamedFile output{"-o", outputPath, outputPlace.Identity};
+    // The files written beside the output, each with what it is.
+    struct TSideOutput {
+        TNamedFile File;
+        platform::TOutputPlace Place;
+        std::string_view What;
+    };
+    std::vector<TSideOutput> sides;
     if (args.HtmlFile) {
-        const platform::TOutputPlace previewPlace = PlanOutput(*args.HtmlFile);
-        const TNamedFile preview{"--html", *args.HtmlFile, previewPlace.Identity};
-        if ((output.Path == "-" && preview.Path == "-") || Same(output, preview) ||
-            platform::SameNewFile(outputPlace, previewPlace))
-            Refuse(Spoken(output, true), Spoken(preview, true),
-                   "вывод и страница предпросмотра заменили бы друг друга");
+        const platform::TOutputPlace place = PlanOutput(*args.HtmlFile);
+        sides.push_back({{"--html", *args.HtmlFile, place.Identity}, place, "страница предпросмотра"});
+    }
+    if (args.ProblemsFile) {
+        const platform::TOutputPlace place = PlanOutput(*args.ProblemsFile);
+        sides.push_back({{"--problems", *args.ProblemsFile, place.Identity}, place, "таблица замечаний"});
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const TNamedFile& side = sides[i].File;
+        const auto clash = [&](const TNamedFile& other, const platform::TOutputPlace& otherPlace) {
+            return (other.Path == "-" && side.Path == "-") || Same(other, side) ||
+                   platform::SameNewFile(otherPlace, sides[i].Place);
+        };
+        if (clash(output, outputPlace))
+            Refuse(Spoken(output, true), Spoken(side, true),
+                   "вывод и " + std::string(sides[i].What) + " заменили бы друг друга");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (clash(sides[j].File, sides[j].Place))
+                Refuse(Spoken(sides[j].File, true), Spoken(side, true),
+                       std::string(sides[j].What) + " и " + std::string(sides[i].What) + " заменили бы друг друга");
+        }
         for (const TNamedFile& input : inputs) {
-            if (Same(preview, input))
-                Refuse(Spoken(preview, true), Spoken(input, false), "страница предпросмотра заменила бы входной файл");
+            if (Same(side, input))
+                Refuse(Spoken(side, true), Spoken(input, false),
+                       std::string(sides[i].What) + " заменила бы входной файл");
         }
     }
     // -o replaces its own table or description safely: the new file takes

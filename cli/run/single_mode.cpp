@@ -8,6 +8,7 @@
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
+#include "cli/report/problem_report.h"
 #include "cli/report/result_stats.h"
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
@@ -54,6 +55,20 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
     output->Write(OutputStart(encoding));
     WriteEncoded(write, result, encoding);
     WriteEncoded(write, "\n", encoding);
+    if (args.ProblemsFile) {
+        // Laid out as a table for a Russian-locale spreadsheet, which takes
+        // ";" between cells; a description has no row or keys.
+        const TProblemTable table(TTableWriter(';', "\n"),
+                                  ChooseOutputEncoding(args.OutputEncoding, false,
+                                                       *args.ProblemsFile == "-" &&
+                                                           platform::IsTerminal(platform::TStream::Out)),
+                                  false);
+        std::vector<TProblemRecord> records;
+        for (const auto& problem : problems) records.push_back({std::nullopt, {}, std::nullopt, problem.Kind, problem.Text});
+        const auto file = OpenOutput(*args.ProblemsFile);
+        file->Write(table.Start() + table.Rows(records));
+        file->Commit();
+    }
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);
         std::string page = PreviewPageStart(args.MaxBytes);

@@ -153,6 +153,9 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     batch.Table.clear();
     batch.Preview.clear();
     batch.Messages.clear();
+    batch.Groups.Clear();
+    batch.ProblemRows.clear();
+    batch.Records.clear();
     batch.Stats = {};
     batch.OverLimit = 0;
     batch.Fatal.clear();
@@ -212,8 +215,17 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         } else if (settings.Stats) {
             batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
         }
-        for (const auto& problem : rowFound)
-            batch.Messages += "lorvane-cli: " + label + ": " + problem.Problem.Text + "\n";
+        for (const auto& rowProblem : rowFound) {
+            const descr::TDescrProblem& problem = rowProblem.Problem;
+            if (ProblemSubject(problem).empty()) {
+                batch.Messages += "lorvane-cli: " + label + ": " + problem.Text + "\n";
+            } else {
+                batch.Groups.Add(problem, label);
+            }
+            if (settings.Problems)
+                batch.Records.push_back(
+                    {rows.RowNumber(row), RowKeys(rows, row, settings.Columns), std::nullopt, problem.Kind, problem.Text});
+        }
         batch.Stats.AddProblems(rowFound.size());
         if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
             ++batch.OverLimit;
@@ -227,6 +239,7 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         }
     }
     encodeGathered();
+    if (settings.Problems) batch.ProblemRows = settings.Problems->Rows(batch.Records);
 }
 
 void WriteBatchTable(const TTableBatch& batch, const TTableSettings& settings,

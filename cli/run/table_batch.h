@@ -12,6 +12,7 @@
 
 #include "cli/decoding/input_decoding.h"
 #include "cli/decoding/output_encoding.h"
+#include "cli/report/problem_report.h"
 #include "cli/report/result_stats.h"
 #include "cli/table/row_block.h"
 #include "cli/table/table_columns.h"
@@ -32,6 +33,8 @@ struct TTableSettings {
     bool Stats = false;
     std::optional<std::size_t> MaxBytes;
     bool Check = true;
+    // The --problems table, when asked for: each row's problems go into it.
+    const TProblemTable* Problems = nullptr;
 };
 
 // A row too big to be copied into the batch's table text (its cells and
@@ -53,6 +56,8 @@ struct TTableBatch {
     std::vector<TLargeRow> LargeRows;
     std::string Preview;
     std::string Messages;  // whole lines, each starting with the program's name
+    TProblemGroups Groups;    // the problems that are one mistake over many rows, written after the rows
+    std::string ProblemRows;  // the rows of the --problems table, encoded
     TResultStats Stats;    // failed rows and the check's problems counted even without --stats
     std::size_t OverLimit = 0;
     // Set when a cell is not well-formed text: the batch's rows before it are
@@ -64,6 +69,7 @@ struct TTableBatch {
     std::vector<std::string> Problems;
     std::vector<std::size_t> Generated;
     std::vector<descr::TDescrProblem> Shown;  // a row's problems for its preview item
+    std::vector<TProblemRecord> Records;      // the batch's problems for the --problems table
     std::string Utf8Table;                    // the rows before they are encoded
 };
 

@@ -1,6 +1,8 @@
 // A whole table: read in batches, generated on every core, written in order.
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,9 +35,11 @@ constexpr std::size_t kBytesInFlight = 32 << 20;
 // A table that came from a spreadsheet goes back to it: one saved with a
 // byte-order mark, in Windows-1251 or in UTF-16 is written in UTF-8 with a
 // mark, which the same spreadsheet reads back as UTF-8.
-TOutputEncoding TableOutputEncoding(const TCliArgs& args, const TTextDecoder& text) {
+// The --problems table goes the same way, to be opened beside the output.
+TOutputEncoding TableOutputEncoding(const TCliArgs& args, const TTextDecoder& text,
+                                    const std::optional<std::string>& file) {
     const bool fromSpreadsheet = text.HadByteOrderMark() || text.Source() != TTextSource::Utf8;
-    const bool toTerminal = !args.OutputFile && platform::IsTerminal(platform::TStream::Out);
+    const bool toTerminal = (!file || *file == "-") && platform::IsTerminal(platform::TStream::Out);
     return ChooseOutputEncoding(args.OutputEncoding, fromSpreadsheet, toTerminal);
 }
 
@@ -73,14 +77,19 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     HintAtTypedInput(*args.TableFile, "таблица");
     auto input = std::make_unique<TTableInput>(args);
     TTableReader& reader = input->Reader;
-    const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
+    TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
                                   &input->Text,
-                                  TableOutputEncoding(args, input->Text),
+                                  TableOutputEncoding(args, input->Text, args.OutputFile),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
                                   args.MaxBytes,
                                   args.Check};
+    std::optional<TProblemTable> problemTable;
+    if (args.ProblemsFile) {
+        problemTable.emplace(settings.Writer, TableOutputEncoding(args, input->Text, args.ProblemsFile), false);
+        settings.Problems = &*problemTable;
+    }
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
@@ -89,6 +98,11 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     output->Write(OutputStart(settings.Encoding));
     output->Write(header);
     if (preview) preview->Write(PreviewPageStart(args.MaxBytes));
+    std::unique_ptr<TOutputTarget> problemsOutput;
+    if (problemTable) {
+        problemsOutput = OpenOutput(*args.ProblemsFile);
+        problemsOutput->Write(problemTable->Start());
+    }
 
     const unsigned workers = WorkerCount();
     const std::vector<descr::TRowVariable> variables = TableVariables(entries.List, settings.Columns, entries.Origins);
@@ -99,6 +113,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;
     std::size_t overLimit = 0;
+    TProblemGroups groups;
 
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
@@ -108,7 +123,9 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
         batch.LargeRows.clear();
         if (preview) preview->Write(batch.Preview);
+        if (problemsOutput) problemsOutput->Write(batch.ProblemRows);
         progress.Message(batch.Messages);
+        groups.Merge(batch.Groups);
         stats.Merge(batch.Stats);
         overLimit += batch.OverLimit;
         progress.Advance(batch.Rows.RowCount());
@@ -117,7 +134,10 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     try {
         RunOrderedPipeline(stages, workers, {2 * static_cast<std::size_t>(workers) + 2, kBytesInFlight});
     } catch (...) {
+        // The mistakes of the rows done are told before what stopped the run.
         progress.Finish();
+        const std::string found = groups.Messages();
+        if (!found.empty()) platform::WriteStream(platform::TStream::Err, found);
         throw;
     }
     progress.Finish();
@@ -125,7 +145,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
 
     const std::vector<descr::TDescrProblem> unused =
         args.Check ? UnusedVariables(generators) : std::vector<descr::TDescrProblem>{};
-    std::string messages;
+    std::string messages = groups.Messages();
     for (const auto& problem : unused) messages += "lorvane-cli: " + problem.Text + "\n";
     if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
     stats.AddProblems(unused.size());
@@ -134,6 +154,12 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         AppendPreviewTableProblems(end, unused);
         preview->Write(end + PreviewPageEnd());
         preview->Commit();
+    }
+    if (problemsOutput) {
+        std::vector<TProblemRecord> records;
+        for (const auto& problem : unused) records.push_back({std::nullopt, {}, std::nullopt, problem.Kind, problem.Text});
+        problemsOutput->Write(problemTable->Rows(records));
+        problemsOutput->Commit();
     }
     output->Commit();
     if (args.Stats)

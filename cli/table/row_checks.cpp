@@ -27,7 +27,7 @@ std::string RowProblem(const TRowBlock& block, std::size_t row, const TTableColu
     for (std::size_t column = columns.Names.size(); column < cells; ++column) {
         if (!block.Cell(row, column).empty()) {
             problem += (problem.empty() ? "" : "; ") + std::string("лишняя непустая ячейка ") +
-                       std::to_string(column + 1) + ": в заголовке всего " +
+                       Number(column + 1) + ": в заголовке всего " +
                        CountWith(columns.Names.size(), kColumnNoun) + ".";
             break;
         }

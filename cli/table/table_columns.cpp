@@ -4,17 +4,23 @@
 #include <algorithm>
 
 #include "cli/cli_errors.h"
+#include "cli/report/wording.h"
+#include "cli/table/csv_dialect.h"
 #include "descr/shared/text_place.h"
 #include "descr/shared/visible_text.h"
-#include "cli/table/csv_dialect.h"
 
 namespace cli {
 
 namespace {
 
+// Columns a message lists; a wider table's others are counted.
+constexpr std::size_t kColumnsListed = 12;
+
 std::string ColumnList(const std::vector<std::string>& header) {
     std::string list;
-    for (const auto& name : header) list += (list.empty() ? "«" : ", «") + name + "»";
+    for (std::size_t i = 0; i < header.size() && i < kColumnsListed; ++i)
+        list.append(list.empty() ? "" : ", ").append(descr::Quoted(header[i]));
+    if (header.size() > kColumnsListed) list += " и ещё " + Number(header.size() - kColumnsListed);
     return list;
 }
 
@@ -56,7 +62,7 @@ std::string WrongSeparatorHint(const std::vector<std::string>& header, std::stri
 std::size_t FindColumn(const std::vector<std::string>& header, std::string_view name, std::string_view role) {
     const auto found = std::find(header.begin(), header.end(), name);
     if (found == header.end()) {
-        throw TInputError("В таблице нет столбца «" + std::string(name) + "» " + std::string(role) +
+        throw TInputError("В таблице нет столбца " + descr::Quoted(name) + " " + std::string(role) +
                           ". Столбцы таблицы: " + ColumnList(header) + "." + WrongSeparatorHint(header, name));
     }
     return static_cast<std::size_t>(found - header.begin());
@@ -70,8 +76,8 @@ TTableColumns LayOutColumns(const std::vector<std::string>& header, std::string_
     columns.Names = header;
     columns.Text = FindColumn(header, textColumn, "с описаниями (другой укажите через --text-column)");
     if (std::count(header.begin(), header.end(), textColumn) > 1) {
-        throw TInputError("Столбцов «" + std::string(textColumn) +
-                          "» в таблице несколько: непонятно, в каком описание.");
+        throw TInputError("Столбцов " + descr::Quoted(textColumn) +
+                          " в таблице несколько: непонятно, в каком описание.");
     }
     for (const auto& key : keyColumns) columns.Keys.push_back(FindColumn(header, key, "из --key"));
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -110,13 +116,20 @@ std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<s
 }
 
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
-    std::string label = "строка " + std::to_string(block.RowNumber(row));
+    std::string label = "строка " + Number(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {
-        label += " «";
-        descr::AppendVisibleText(label, block.Cell(row, key));  // on one line of a message, line breaks and all
-        label += "»";
+        label.append(" ").append(descr::Quoted(block.Cell(row, key)));  // on one line of a message, line breaks and all
     }
     return label;
+}
+
+std::string RowKeys(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
+    std::string keys;
+    for (const std::size_t key : columns.Keys) {
+        if (!keys.empty()) keys += " / ";
+        keys += block.Cell(row, key);
+    }
+    return keys;
 }
 
 }  // namespace cli

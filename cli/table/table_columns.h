@@ -48,5 +48,7 @@ std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<s
 // The row as messages and the preview name it: "строка 7 «fireball»", the
 // row counted as a spreadsheet counts it, then the cells of the key columns.
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns);
+// The cells of the row's key columns as they are, " / " between them.
+std::string RowKeys(const TRowBlock& block, std::size_t row, const TTableColumns& columns);
 
 }  // namespace cli

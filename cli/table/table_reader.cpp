@@ -18,7 +18,7 @@ namespace {
 
 std::string SizeWords(std::size_t bytes) {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
-    return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " МиБ" : Bytes(bytes);
+    return bytes % kMiB == 0 ? Number(bytes / kMiB) + " МиБ" : Bytes(bytes);
 }
 
 }  // namespace

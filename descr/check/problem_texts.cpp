@@ -27,6 +27,14 @@ std::string Named(const TNamedEntry& entry) {
     return named;
 }
 
+// The kind and the entries involved, each by name and place: what tells one
+// mistake from another in every row of a table.
+std::string Subject(TProblemKind kind, const TNamedEntry& entry, const TNamedEntry* other = nullptr) {
+    std::string subject = std::to_string(static_cast<int>(kind)) + '\t' + Named(entry);
+    if (other != nullptr) subject += '\t' + Named(*other);
+    return subject;
+}
+
 std::string Place(std::size_t character) {
     return "символ " + std::to_string(character) + ": ";
 }
@@ -49,7 +57,7 @@ TDescrProblem CutEntryProblem(const TNamedEntry& cutter, const TNamedEntry& cut,
     text += becomes && becomes->size() <= kBecomesShown ? "становится " + Quoted(*becomes) : "меняется";
     text += ", и " + Quoted(cut.Name) + " уже не подставится. Поставьте " + Quoted(cut.Name) + " раньше " +
             Quoted(cutter.Name) + " или переименуйте одну из них.";
-    return {TProblemKind::CutEntry, std::move(text)};
+    return {TProblemKind::CutEntry, std::move(text), Subject(TProblemKind::CutEntry, cutter, &cut)};
 }
 
 TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, std::size_t at, std::size_t character) {
@@ -58,14 +66,16 @@ TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, 
                                                 ", потому что в этой строке пуста его ячейка" + place + ": " +
                                                 Surroundings(text, at, column.Name.size()) +
                                                 ". Заполните ячейку или уберите " + Quoted(column.Name) +
-                                                " из описания строки."};
+                                                " из описания строки.",
+            Subject(TProblemKind::NameLeftInResult, column)};
 }
 
 TDescrProblem UnusedEntryProblem(const TNamedEntry& entry, bool inTable) {
     return {TProblemKind::UnusedEntry, "переменная " + Named(entry) + " ничего не заменила" +
                                            (inTable ? " ни в одной строке" : "") + ": к её очереди такого имени в " +
                                            (inTable ? "текстах" : "тексте") +
-                                           " нет. Проверьте, нет ли опечатки в имени, или уберите переменную."};
+                                           " нет. Проверьте, нет ли опечатки в имени, или уберите переменную.",
+            Subject(TProblemKind::UnusedEntry, entry)};
 }
 
 TDescrProblem UnusedColumnProblem(const TNamedEntry& column) {
@@ -73,7 +83,8 @@ TDescrProblem UnusedColumnProblem(const TNamedEntry& column) {
     return {TProblemKind::UnusedColumn,
             place + " " + Quoted(column.Name) +
                 " ничего не заменил ни в одной строке: к его очереди такого имени в текстах нет. Проверьте название "
-                "столбца или, если это не переменная, укажите его в --key."};
+                "столбца или, если это не переменная, укажите его в --key.",
+            Subject(TProblemKind::UnusedColumn, column)};
 }
 
 }  // namespace descr

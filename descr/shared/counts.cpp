@@ -8,16 +8,21 @@ namespace {
 // Between groups of three digits; no-break, so a number never splits.
 constexpr std::string_view kThousandsSeparator = "\u00A0";
 
-// Appends "6 272 байта": the number, grouped in thousands, and the noun.
-void AppendCounted(std::string& out, std::uint64_t count, const TNounForms& noun) {
-    char digits[20];  // enough for any 64-bit count
+// Appends "6 272": the number, grouped in thousands.
+void AppendGrouped(std::string& out, std::uint64_t number) {
+    char digits[20];  // enough for any 64-bit number
     int length = 0;
-    for (std::uint64_t rest = count; length == 0 || rest > 0; rest /= 10)
+    for (std::uint64_t rest = number; length == 0 || rest > 0; rest /= 10)
         digits[length++] = static_cast<char>('0' + rest % 10);
     for (int i = length - 1; i >= 0; --i) {
         out += digits[i];
         if (i > 0 && i % 3 == 0) out += kThousandsSeparator;
     }
+}
+
+// Appends "6 272 байта": the number, grouped in thousands, and the noun.
+void AppendCounted(std::string& out, std::uint64_t count, const TNounForms& noun) {
+    AppendGrouped(out, count);
     out += ' ';
     out += NounFormFor(count, noun);
 }
@@ -31,6 +36,12 @@ std::string_view NounFormFor(std::uint64_t count, const TNounForms& noun) {
     if (last == 1) return noun.One;
     if (last >= 2 && last <= 4) return noun.Few;
     return noun.Many;
+}
+
+std::string GroupedNumber(std::uint64_t number) {
+    std::string grouped;
+    AppendGrouped(grouped, number);
+    return grouped;
 }
 
 std::string DescribeCount(std::uint64_t count, const TNounForms& noun) {

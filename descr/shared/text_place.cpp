@@ -1,9 +1,21 @@
 // Places for messages, and lines and characters of a place in a text.
 #include "descr/shared/text_place.h"
 
+#include "descr/shared/counts.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 
 namespace descr {
+
+TMessagePlace& TMessagePlace::File(std::string_view shown) {
+    file_ = shown;
+    return *this;
+}
+
+TMessagePlace& TMessagePlace::Argument(std::size_t number) {
+    argument_ = number;
+    return *this;
+}
 
 TMessagePlace& TMessagePlace::Line(std::uint64_t line) {
     line_ = line;
@@ -25,15 +37,22 @@ std::string TMessagePlace::Words() const {
     std::string words;
     auto part = [&words](std::string_view noun, std::uint64_t number) {
         if (!words.empty()) words += ", ";
-        words.append(noun).append(" ").append(std::to_string(number));
+        words.append(noun).append(" ").append(GroupedNumber(number));
     };
+    if (file_) words.append(*file_);
+    if (argument_) part("аргумент", *argument_);
     if (line_) part("строка", *line_);
     if (column_) {
         part("столбец", *column_);
-        if (columnName_) words.append(" «").append(*columnName_).append("»");
+        if (columnName_) words.append(" ").append(Quoted(*columnName_));
     }
     if (character_) part("символ", *character_);
     return words;
+}
+
+std::string TMessagePlace::BothSources(std::string_view first, const TMessagePlace& tableColumn) {
+    const std::string column = tableColumn.Words() + " таблицы";
+    return first.empty() ? column : std::string(first) + "; " + column;
 }
 
 TTextPlace LocateInText(std::string_view text, std::size_t offset) {

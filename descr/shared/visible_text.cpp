@@ -22,9 +22,14 @@ std::string VisibleControls(std::string_view text) {
     return shown;
 }
 
+std::string Excerpt(std::string_view text) {
+    const std::size_t cut = Utf8CharactersOn(text, 0, kExcerptCharacters);
+    return cut < text.size() ? std::string(text.substr(0, cut)) + "…" : std::string(text);
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "«";
-    AppendVisibleText(quoted, text);
+    AppendVisibleText(quoted, Excerpt(text));
     return quoted += "»";
 }
 

@@ -48,6 +48,17 @@ CASES = [
      ["Результат: 6 байт, 3 символа", "Замена похожих букв (-x) сэкономила бы 2 байта"]),
     ("over the limit", ["--max-bytes", "5", "d.txt"], {"d.txt": "Щит"}, b"", 3, "Щит\n",
      ["lorvane-cli: результат 6 байт, больше предела 5 (--max-bytes)"]),
+    # Every number in a message grouped as sizes are.
+    ("a grouped limit", ["--max-bytes", "1023", "d.txt"], {"d.txt": "x" * 1100}, b"", 3, None,
+     f"lorvane-cli: результат 1{NBSP}100 байт, больше предела 1{NBSP}023 (--max-bytes).\n"),
+    ("a grouped row number", ["--table", "t.csv", "--key", "id", "--max-bytes", "2"],
+     {"t.csv": "id,text\n" + "k,x\n" * 1000 + "last,xyz\n"}, b"", 3, None,
+     f"lorvane-cli: строка 1{NBSP}002 «last»: результат 3 байта, больше предела 2 (--max-bytes).\n"),
+    # An entry of a --vars file whose value a column gives: the two places told apart.
+    ("an entry and its column, two places", ["--table", "t.csv", "--vars", "defaults.vars"],
+     {"t.csv": "text,$время\nКД,\n", "defaults.vars": "$время=5\n"}, b"", 0, "text,$время,result,bytes\nКД,,КД,4\n",
+     "lorvane-cli: переменная «$время» («defaults.vars», строка 1; столбец 2 таблицы) ничего не заменила ни в одной "
+     "строке: к её очереди такого имени в текстах нет. Проверьте, нет ли опечатки в имени, или уберите переменную.\n"),
     ("refused entries, each with its place", ["-v", "hp", "--vars", "v.txt", "d.txt"],
      {"v.txt": "a=1\n=2\n", "d.txt": "x"}, b"", 1, "",
      ["lorvane-cli: аргумент 2 «hp»: Значение переменной не может быть пустым!",
@@ -119,6 +130,14 @@ CASES = [
     ("UTF-16 without a mark, declared", ["--table", "t.csv", "--encoding", "utf-16be"],
      {"t.csv": "id\ttext\r\nk\tЩит\r\n".encode("utf-16-be")}, b"", 0,
      "\ufeffid\ttext\tresult\tbytes\r\nk\tЩит\tЩит\t6\r\n".encode(), []),
+    ("UTF-16LE declared as UTF-16BE: the other order named", ["--table", "t.csv", "--encoding", "utf-16be"],
+     {"t.csv": "id\ttext\r\nk\tЩит\r\n".encode("utf-16-le")}, b"", 1, "",
+     "lorvane-cli: «t.csv»: байты файла идут в другом порядке — это UTF-16LE, а указано --encoding utf-16be. "
+     "Укажите --encoding utf-16le.\n"),
+    ("UTF-16BE declared as UTF-16LE, one description", ["--encoding", "utf-16le", "d.txt"],
+     {"d.txt": "Щит".encode("utf-16-be")}, b"", 1, "",
+     "lorvane-cli: «d.txt»: байты файла идут в другом порядке — это UTF-16BE, а указано --encoding utf-16le. "
+     "Укажите --encoding utf-16be.\n"),
     ("UTF-8 declared as Windows-1251", ["--table", "t.csv", "--encoding", "cp1251"],
      {"t.csv": "id;text\nk;Щит\n"}, b"", 1, None, ["lorvane-cli: строка 2, столбец 2 «text», символ 1: " + LOOKS_UTF8]),
     ("UTF-8 declared as Windows-1251, one description", ["--encoding", "cp1251", "d.txt"], {"d.txt": "ab\nв"}, b"", 1,
@@ -127,6 +146,23 @@ CASES = [
     ("a NUL in a column's name is shown, not cut at",
      ["--table", "t.csv"], {"t.csv": "\ufeffid\0x;a\n".encode("utf-16-le")}, b"", 1, "",
      ["Столбцы таблицы: «id\u2400x», «a»."]),
+    # No message quotes more than 40 characters of the user's text.
+    ("a header of one huge name", ["--table", "t.csv"], {"t.csv": "Щ" * 30000 + "\nx\n"}, b"", 1, "",
+     "lorvane-cli: В таблице нет столбца «text» с описаниями (другой укажите через --text-column). Столбцы таблицы: "
+     "«" + "Щ" * 40 + "…».\n"),
+    ("a wide header", ["--table", "t.csv"], {"t.csv": ",".join(f"c{i}" for i in range(1, 1235)) + "\n"}, b"", 1, "",
+     "lorvane-cli: В таблице нет столбца «text» с описаниями (другой укажите через --text-column). Столбцы таблицы: "
+     + ", ".join(f"«c{i}»" for i in range(1, 13)) + f" и ещё 1{NBSP}222.\n"),
+    ("a huge argument", ["-v", "ж" * 5000, "d.txt"], {"d.txt": "x"}, b"", 1, "",
+     "lorvane-cli: аргумент 2 «" + "ж" * 40 + "…»: Значение переменной не может быть пустым!\n"),
+    ("a huge unknown option", ["--" + "q" * 5000], {}, b"", 2, "",
+     "lorvane-cli: неизвестный параметр «" + "-" * 2 + "q" * 38 + "…».\n" + USAGE_LINE + "\n"
+     "               lorvane-cli --table ТАБЛИЦА [параметры]\nПодробнее: lorvane-cli --help\n"),
+    ("a huge key in a failed row", ["--table", "t.csv", "--key", "id"],
+     {"t.csv": "id,text\n" + "k" * 1000 + ",x,1\n"}, b"", 1, None,
+     "lorvane-cli: строка 2 «" + "k" * 40 + "…»: лишняя непустая ячейка 3: в заголовке всего 2 столбца.\n"),
+    ("a huge column name in a place", ["--table", "t.csv"], {"t.csv": ("text," + "й" * 100 + "\nx,").encode() + b"\xff\n"}, b"", 1,
+     None, "lorvane-cli: строка 2, столбец 2 «" + "й" * 40 + "…», символ 1: " + NOT_UTF8 + "\n"),
     ("the wrong separator", ["--table", "t.csv", "--sep", ","], {"t.csv": "key;text;DMG\nk;x;1\n"}, b"", 1, "",
      ["Столбцы таблицы: «key;text;DMG». В названиях столбцов есть «;» — похоже, это разделитель таблицы: "
       "укажите --sep \";\"."]),

@@ -6,7 +6,8 @@ user's text; the colour tags, in capitals too, became coloured spans, each
 ending where the game ends it; the check's problem is shown; control
 characters in keys and values show as their symbols, and only "|n" breaks a
 line) and what it drew (the dark panels, the coloured text, the over-limit
-mark, the problem mark). It then saves a screenshot of the preview of the
+mark, the problem mark), and the game's placeholders drawn as chips with
+their note, the bytes counted as typed. It then saves a screenshot of the preview of the
 README's example table.
 
 usage: html_preview_test.py LORVANE_CLI EXAMPLE_TABLE SCREENS_DIR
@@ -195,6 +196,74 @@ def check_pixels(ppm):
     return problems
 
 
+# The game's placeholders: a field reference and a %d in chips of their own,
+# and what only looks like one drawn as text.
+PLACEHOLDER_LINE = "Броня |cffffcc00-<AHbb,DataA1>|r на %d сек.; 50% шанс, %%d, <b>, <AHb,DataA1>"
+PLACEHOLDER_CHIPS = ["<AHbb,DataA1>", "%d"]
+# Counted as typed: 63 ASCII characters and 14 Cyrillic letters of two bytes each.
+PLACEHOLDER_BYTES = "91 байт"
+
+
+class TChips(html.parser.HTMLParser):
+    """The chips' texts, the byte counts and the notes of the page."""
+
+    def __init__(self):
+        super().__init__()
+        self.chips = []
+        self.bytes = []
+        self.notes = []
+        self._open = []  # the classes of the open elements
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "br":
+            return
+        classes = (dict(attrs).get("class") or "").split()
+        self._open.append(classes)
+        if "ph" in classes and "phnote" not in (c for open_ in self._open[:-1] for c in open_):
+            self.chips.append("")
+        if "bytes" in classes:
+            self.bytes.append("")
+        if "phnote" in classes:
+            self.notes.append("")
+
+    def handle_endtag(self, tag):
+        if self._open:
+            self._open.pop()
+
+    def handle_data(self, data):
+        inside = [c for classes in self._open for c in classes]
+        if "phnote" in inside:
+            self.notes[-1] += data
+        elif "ph" in inside:
+            self.chips[-1] += data
+        elif "bytes" in inside:
+            self.bytes[-1] += data
+
+
+def check_placeholders(cli, work, user_data):
+    problems = []
+    page = os.path.join(work, "placeholders.html")
+    subprocess.run([cli, "--html", page, "-o", os.path.join(work, "placeholder.txt")],
+                   input=PLACEHOLDER_LINE.encode(), check=False, timeout=60)
+    chips = TChips()
+    chips.feed(chromium(user_data, "--dump-dom", "file://" + page))
+    if chips.chips != PLACEHOLDER_CHIPS:
+        problems.append(f"chips {chips.chips}, expected {PLACEHOLDER_CHIPS}")
+    if chips.bytes != [PLACEHOLDER_BYTES]:
+        problems.append(f"byte count {chips.bytes}, expected {[PLACEHOLDER_BYTES]} (as typed)")
+    if len(chips.notes) != 1 or "игра подставит число" not in chips.notes[0]:
+        problems.append(f"the note that the game puts a number there: {chips.notes}")
+    png = os.path.join(work, "placeholders.png")
+    screenshot(user_data, page, png, 640, 300)
+    ppm = os.path.join(work, "placeholders.ppm")
+    subprocess.run(["convert", png, ppm], check=True)
+    _, _, rgb = read_ppm(ppm)
+    frame = count_pixels(rgb, lambda r, g, b: abs(r - 0xC9) < 14 and abs(g - 0xB7) < 14 and abs(b - 0x7A) < 14)
+    if frame < 40:
+        problems.append(f"the chips' frames are not drawn: {frame} pixels")
+    return [f"placeholders: {p}" for p in problems]
+
+
 def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
@@ -215,6 +284,8 @@ def main():
         ppm = os.path.join(work, "shot.ppm")
         subprocess.run(["convert", png, ppm], check=True)
         problems += check_pixels(ppm)
+
+        problems += check_placeholders(cli, work, user_data)
 
         example_page = os.path.join(work, "example.html")
         subprocess.run([cli, "--table", example, "--key", "id", "-n", "-x", "--max-bytes", "180",

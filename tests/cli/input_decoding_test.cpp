@@ -118,6 +118,55 @@ TEST(TextDecoder, Utf16WithoutAMarkIsNamed) {
     }
 }
 
+// UTF-16 declared in the byte order the file contradicts: refused with the
+// other order named, however the reads cut the file; text that reads well
+// either way, or better as declared, is read as declared.
+TEST(TextDecoder, Utf16InTheOtherByteOrderIsRefused) {
+    const std::string toLe =
+        "«t.csv»: байты файла идут в другом порядке — это UTF-16LE, а указано --encoding utf-16be. Укажите "
+        "--encoding utf-16le.";
+    const std::string toBe =
+        "«t.csv»: байты файла идут в другом порядке — это UTF-16BE, а указано --encoding utf-16le. Укажите "
+        "--encoding utf-16be.";
+    const std::u16string longHeader = u"id\ttext" + std::u16string(3000, u'\t') + u"\r\nk\tЩит\r\n";
+    struct Case {
+        std::string bytes;
+        TDeclaredEncoding declared;
+        std::string refusal;  // empty: read as declared
+    };
+    const auto le = TDeclaredEncoding::Utf16Le;
+    const auto be = TDeclaredEncoding::Utf16Be;
+    const Case cases[] = {
+        {Utf16Le(u"id\ttext\r\nk\tЩит\r\n", false), be, toLe},
+        {Utf16Be(u"id\ttext\r\nk\tЩит\r\n", false), le, toBe},
+        {Utf16Le(u"Щит и меч", false), be, toLe},  // Cyrillic alone: high bytes 4
+        {Utf16Le(longHeader, false), be, toLe},      // judged on the first 4 KiB
+        {Utf16Le(u"id\ttext\r\nk\tЩит\r\n", false), le, ""},
+        {Utf16Be(u"Щит и меч", false), be, ""},
+        {Utf16Be(u"你好世界\n", false), be, ""},
+        {Utf16Be(u"你好世界\n", false), le, ""},  // nothing tells: read as declared
+        {Utf16Le(u"Ж"), be, ""},                   // a mark decides
+        {"", be, ""},
+        {"a", be, ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{3}, std::size_t{4095}}) {
+            TMemorySource source(c.bytes, piece);
+            TTextDecoder decoder(source, c.declared, "«t.csv»");
+            std::string text;
+            std::string refusal;
+            try {
+                while (decoder.ReadMore(text)) {
+                }
+            } catch (const TInputError& error) {
+                refusal = error.Message();
+                EXPECT_EQ(text, "") << "text handed out before the refusal, piece " << piece;
+            }
+            EXPECT_EQ(refusal, c.refusal) << "piece " << piece;
+        }
+    }
+}
+
 // Windows-1251 declared for a file that reads as UTF-8: refused at its first
 // non-ASCII character, the verdict taken from the first piece that has one.
 // Pure ASCII reads the same either way, and Windows-1251 text with Cyrillic

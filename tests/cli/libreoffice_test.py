@@ -5,7 +5,8 @@ tables (Windows-1251 with ";", UTF-8 with a byte-order mark, UTF-16 "Unicode
 text" with tabs), and the outputs in Windows-1251 and UTF-16 asked for. Calc
 converts each to CSV in UTF-8 (headless), and every cell must come back as
 Python's csv module reads it from the output, Cyrillic, quotes and line
-breaks inside cells included.
+breaks inside cells included. The --problems table written beside each
+output comes back the same way.
 
 Headless Calc takes the file's encoding from the import options rather than
 from a byte-order mark, so the test gives it the encoding the mark names,
@@ -25,7 +26,8 @@ import sys
 
 TABLE = ('id;text;$урон\r\n'
          'fb1;"|cffff8c00Огненный шар|r\r\nНаносит ""$урон"" урона; всем";150\r\n'
-         'fb2;Щит «Ёж» $урон №5;\r\n')
+         'fb2;Щит «Ёж» $урон №5;\r\n'
+         'fb3;"Тег |cff00 ""сломан""; всем";\r\n')
 COMMAND = ["--key", "id", "-v", "$урон=0", "-n"]
 
 # name, input bytes, extra options, the output's encoding (as Python names
@@ -38,6 +40,8 @@ CASES = [
      "cp1251", ";"),
     ("UTF-16 asked for", TABLE.encode(), ["--output-encoding", "utf-16"], "utf-16", ";"),
 ]
+# The first columns of the --problems table: its header and the broken tag of fb3.
+PROBLEMS_START = [["row", "keys", "kind"], ["4", "fb3", "colour-tag"]]
 # LibreOffice's numbers for the encodings, in its CSV import options.
 ENCODING_NUMBER = {"utf-8-sig": 76, "cp1251": 34, "utf-16": 65535}
 
@@ -55,6 +59,14 @@ def convert(soffice, folder, name, separator, encoding_number):
         raise RuntimeError(f"LibreOffice wrote nothing: {done.stderr.decode(errors='replace')}")
     with open(path, encoding="utf-8", newline="") as f:
         return list(csv.reader(f))
+
+
+def read_back_and_expected(soffice, folder, name, separator, encoding):
+    """The file as Calc reads it, and as Python's csv module reads it."""
+    with open(os.path.join(folder, name), "rb") as f:
+        data = f.read()
+    expected = normalized(csv.reader(io.StringIO(data.decode(encoding), newline=""), delimiter=separator))
+    return normalized(convert(soffice, folder, name, separator, ENCODING_NUMBER[encoding])), expected
 
 
 def normalized(rows):
@@ -77,8 +89,9 @@ def main():
         source, output = f"in{index}.csv", f"out{index}.csv"
         with open(os.path.join(folder, source), "wb") as f:
             f.write(table)
-        done = subprocess.run([program, "--table", source, "-o", output] + COMMAND + options, cwd=folder,
-                              capture_output=True, timeout=60, check=False)
+        found = f"problems{index}.csv"
+        done = subprocess.run([program, "--table", source, "-o", output, "--problems", found] + COMMAND + options,
+                              cwd=folder, capture_output=True, timeout=60, check=False)
         if done.returncode != 0:
             problems.append(f"{name}: status {done.returncode}: {done.stderr.decode(errors='replace')}")
             continue
@@ -87,16 +100,17 @@ def main():
         marks = {"utf-8-sig": b"\xef\xbb\xbf", "utf-16": b"\xff\xfe", "cp1251": b""}
         if not data.startswith(marks[encoding]) or (encoding == "cp1251" and data.startswith(b"\xef\xbb\xbf")):
             problems.append(f"{name}: the output starts {data[:3]!r}")
-        expected = normalized(csv.reader(io.StringIO(data.decode(encoding), newline=""), delimiter=separator))
         try:
-            read_back = normalized(convert(soffice, folder, output, separator, ENCODING_NUMBER[encoding]))
+            read_back, expected = read_back_and_expected(soffice, folder, output, separator, encoding)
+            if read_back != expected:
+                problems.append(f"{name}: LibreOffice reads {read_back!r}, expected {expected!r}")
+            elif not any("Огненный" in cell for row in read_back for cell in row):
+                problems.append(f"{name}: no Cyrillic read back: {read_back!r}")
+            read_back, expected = read_back_and_expected(soffice, folder, found, separator, encoding)
+            if read_back != expected or [row[:3] for row in read_back] != PROBLEMS_START:
+                problems.append(f"{name}: LibreOffice reads --problems as {read_back!r}, expected {expected!r}")
         except (RuntimeError, subprocess.TimeoutExpired) as error:
             problems.append(f"{name}: {error}")
-            continue
-        if read_back != expected:
-            problems.append(f"{name}: LibreOffice reads {read_back!r}, expected {expected!r}")
-        elif not any("Огненный" in cell for row in read_back for cell in row):
-            problems.append(f"{name}: no Cyrillic read back: {read_back!r}")
     for problem in problems:
         print("FAIL:", problem)
     print(f"{len(CASES) - len(problems)} passed, {len(problems)} failed")

@@ -359,7 +359,8 @@ def check_rows_before_fault(program, posix):
                 done = run(program, ["--table", "t.csv"] + options, folder)
                 out = done.stdout.decode("utf-8", "replace")
                 err = done.stderr.decode("utf-8", "replace")
-                place = f"lorvane-cli: строка {good + 2}, {message}"
+                number = f"{good + 2:,}".replace(",", "\u00a0")  # grouped as every number in a message
+                place = f"lorvane-cli: строка {number}, {message}"
                 if done.returncode != 1 or out != expected or not err.startswith(place):
                     problems.append(f"{name}, {good} rows: status {done.returncode}, {out.count(chr(10))} lines "
                                     f"out of {expected.count(chr(10))}, standard error {err[:300]!r}")

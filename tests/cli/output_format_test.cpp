@@ -3,9 +3,11 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/preview/game_markup_html.h"
+#include "cli/preview/game_placeholders.h"
 #include "cli/preview/preview_page.h"
 #include "cli/table/table_writer.h"
 
@@ -84,6 +86,46 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
         AppendGameMarkupHtml(html, c.line);
         EXPECT_EQ(html, c.html) << c.line;
     }
+}
+
+TEST(GamePlaceholders, ReferencesAndNumbersAsTheGameFillsThem) {
+    using K = TGamePlaceholder::TKind;
+    struct Case {
+        std::string_view text;
+        std::vector<std::pair<std::string_view, K>> found;  // each placeholder as typed
+    };
+    const Case cases[] = {
+        {"Броня -<AHbb,DataA1>.", {{"<AHbb,DataA1>", K::FieldReference}}},
+        {"<AIrn,DataA1,%>% маны", {{"<AIrn,DataA1,%>", K::FieldReference}}},
+        {"<A003:ANcl,HeroDur1> сек.", {{"<A003:ANcl,HeroDur1>", K::FieldReference}}},
+        {"<A0IC,Cool1><A0ID,Area1>", {{"<A0IC,Cool1>", K::FieldReference}, {"<A0ID,Area1>", K::FieldReference}}},
+        {"Длится %d сек., %i, %u, %f и %.1f",
+         {{"%d", K::Number}, {"%i", K::Number}, {"%u", K::Number}, {"%f", K::Number}, {"%.1f", K::Number}}},
+        {"<<AHbb,DataA1>>", {{"<AHbb,DataA1>", K::FieldReference}}},
+        {"%%d %", {}},         // a percent sign, then "d"
+        {"50% шанс, 5%", {}},  // a percent sign alone
+        {"%.d %.f %5d %s %x", {}},
+        {"<AHb,DataA1> <AHbbb,DataA1> <AHbb,1Data> <AHbb,> <AHbb DataA1> <AHbb,DataA1", {}},
+        {"<AHbb,DataA1,> <AHbb,DataA1,%%> <A003:,Dur1> <b>bold</b> <Щит,Dur1>", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string_view, K>> found;
+        for (auto at = FindGamePlaceholder(c.text); at; at = FindGamePlaceholder(c.text, at->Offset + at->Size))
+            found.emplace_back(c.text.substr(at->Offset, at->Size), at->Kind);
+        EXPECT_EQ(found, c.found) << c.text;
+    }
+}
+
+TEST(GameMarkupHtml, PlaceholdersInChipsAsTyped) {
+    const std::string_view line = "|cffffcc00<AHbb,DataA1>|r и %d, 50% <b>";
+    std::string html;
+    EXPECT_EQ(AppendGameMarkupHtml(html, line), 2u);
+    EXPECT_EQ(html,
+              "<span class=\"c\" style=\"color:#ffcc00\"><span class=\"ph\" title=\"Игра подставит сюда значение "
+              "поля объекта\">&lt;AHbb,DataA1&gt;</span></span> и <span class=\"ph\" title=\"Игра подставит сюда "
+              "число\">%d</span>, 50% &lt;b&gt;");
+    html.clear();
+    EXPECT_EQ(AppendGameMarkupHtml(html, "нет мест"), 0u);
 }
 
 TEST(PreviewPage, SelfContainedWithBytesTheOverLimitMarkAndProblems) {

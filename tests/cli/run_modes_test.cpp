@@ -165,7 +165,7 @@ TEST(RunTable, BrokenTextLeavesTheOldOutputAndNoTemporaryFile) {
         FAIL() << "no failure";
     } catch (const TInputError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "строка 20002, столбец 2 «text», символ 1: текст не в кодировке UTF-8. "
+                  "строка 20\u00A0002, столбец 2 «text», символ 1: текст не в кодировке UTF-8. "
                   "Если файл сохранён в Windows-1251, укажите --encoding cp1251.");
     }
     EXPECT_EQ(dir.Read("out.txt"), "old");

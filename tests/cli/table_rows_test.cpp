@@ -73,7 +73,7 @@ TEST(LayOutColumns, RefusesWithTheColumnsThereAre) {
          "В таблице нет столбца «text» с описаниями (другой укажите через --text-column). "
          "Столбцы таблицы: «key;text;DMG». В названиях столбцов есть «;» — похоже, это разделитель таблицы: "
          "укажите --sep \";\"."},
-        {{"key\ttext", "DMG"}, "text", {}, "Столбцы таблицы: «key\ttext», «DMG». В названиях столбцов есть табуляция"},
+        {{"key\ttext", "DMG"}, "text", {}, "Столбцы таблицы: «key\u2409text», «DMG». В названиях столбцов есть табуляция"},
         {{"id;x", "text"},
          "text",
          {"id"},
@@ -197,7 +197,12 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
         if (i % 101 == 7) {
             rows.push_back({text, "", "extra"});
             expectedTable += "\"" + text + "\";;;\n";
-            expectedMessages += "lorvane-cli: строка " + std::to_string(i + 2) +
+            // Row numbers past 999 grouped with a no-break space: "1 019".
+            const unsigned row = i + 2;
+            const std::string number = row < 1000 ? std::to_string(row)
+                                                  : std::to_string(row / 1000) + "\u00A0" +
+                                                        std::to_string(1000 + row % 1000).substr(1);
+            expectedMessages += "lorvane-cli: строка " + number +
                                 ": лишняя непустая ячейка 3: в заголовке всего 2 столбца.\n";
             continue;
         }

@@ -126,6 +126,41 @@ TEST(RowCheck, ColumnNamedLikeASharedEntry) {
     const auto problems = unused.UnusedVariables(unused.VariablesFound());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Text,
-              "переменная «%общее%» («vars.txt», строка 1, столбец 2) ничего не заменила ни в одной строке: к её "
+              "переменная «%общее%» («vars.txt», строка 1; столбец 2 таблицы) ничего не заменила ни в одной строке: к её "
               "очереди такого имени в текстах нет. Проверьте, нет ли опечатки в имени, или уберите переменную.");
+}
+
+// One mistake is one subject in every row where it recurs, whatever the row's
+// values; different entries or columns are different subjects; a broken tag
+// is a row's own and has none.
+TEST(RowCheck, ProblemsCarryTheirSubject) {
+    TRowGenerator generator(Variables(false), 0, {{}, true, false});
+    generator.GenerateRows(TRows({{"$ab 1 |c1", "1", "2"},
+                                  {"$ab 2 урон", "7", "9", ""},
+                                  {"урон $ab", "", "3", ""},
+                                  {"урон и урон", "", "", ""}}));
+    const auto& problems = generator.Problems();
+    std::vector<std::pair<std::size_t, TProblemKind>> seen;
+    for (const auto& problem : problems) seen.emplace_back(problem.Row, problem.Problem.Kind);
+    const std::vector<std::pair<std::size_t, TProblemKind>> expected = {
+        {0, TProblemKind::CutEntry},         {0, TProblemKind::BrokenColourTag},
+        {1, TProblemKind::CutEntry},         {1, TProblemKind::NameLeftInResult},
+        {2, TProblemKind::NameLeftInResult}, {3, TProblemKind::NameLeftInResult},
+    };
+    ASSERT_EQ(seen, expected);
+    EXPECT_EQ(problems[0].Problem.Subject, problems[2].Problem.Subject);
+    EXPECT_EQ(problems[3].Problem.Subject, problems[4].Problem.Subject);
+    EXPECT_EQ(problems[3].Problem.Subject, problems[5].Problem.Subject);
+    EXPECT_NE(problems[0].Problem.Subject, problems[3].Problem.Subject);
+    EXPECT_FALSE(problems[0].Problem.Subject.empty());
+    EXPECT_FALSE(problems[3].Problem.Subject.empty());
+    EXPECT_TRUE(problems[1].Problem.Subject.empty());
+
+    // The same names from other places are other mistakes.
+    std::vector<TRowVariable> moved = Variables(false);
+    moved[4].Origin.Place = "столбец 9";
+    TRowGenerator elsewhere(std::move(moved), 0, {{}, true, false});
+    elsewhere.GenerateRows(TRows({{"урон", "", "", ""}}));
+    ASSERT_EQ(elsewhere.Problems().size(), 1u);
+    EXPECT_NE(elsewhere.Problems()[0].Problem.Subject, problems[3].Problem.Subject);
 }

@@ -82,6 +82,13 @@ TEST(VisibleText, ControlCharactersAsSymbolsAndQuoting) {
     EXPECT_EQ(Quoted("hp"), "«hp»");
     EXPECT_EQ(Quoted(""), "«»");
     EXPECT_EQ(Quoted("a\x1B[31m"), "«a␛[31m»");
+    // At most 40 characters of the user's text, counted as characters.
+    EXPECT_EQ(Quoted(std::string(40, 'x')), "«" + std::string(40, 'x') + "»");
+    EXPECT_EQ(Quoted(std::string(41, 'x')), "«" + std::string(40, 'x') + "…»");
+    std::string cyrillic;
+    for (int i = 0; i < 50; ++i) cyrillic += "ж";
+    EXPECT_EQ(Quoted(cyrillic), "«" + cyrillic.substr(0, 80) + "…»");
+    EXPECT_EQ(Quoted(std::string(39, 'x') + "\tyz"), "«" + std::string(39, 'x') + "␉…»");
 }
 
 TEST(MessagePlace, OneShapeWithThePartsThatApply) {
@@ -91,6 +98,15 @@ TEST(MessagePlace, OneShapeWithThePartsThatApply) {
     EXPECT_EQ(TMessagePlace().Column(4).Words(), "столбец 4");
     EXPECT_EQ(TMessagePlace().Line(7).Words(), "строка 7");
     EXPECT_EQ(TMessagePlace().Column(1, "").Words(), "столбец 1 «»");
+    EXPECT_EQ(TMessagePlace().File("«v.txt»").Line(2).Words(), "«v.txt», строка 2");
+    EXPECT_EQ(TMessagePlace().Argument(3).Words(), "аргумент 3");
+    // Numbers grouped as sizes are, a long column name cut.
+    EXPECT_EQ(TMessagePlace().Line(1'002).Column(12'345, std::string(45, 'c')).Character(1'000'000).Words(),
+              "строка 1\u00A0002, столбец 12\u00A0345 «" + std::string(40, 'c') + "…», символ 1\u00A0000\u00A0000");
+    // One entry from two sources, told apart.
+    EXPECT_EQ(TMessagePlace::BothSources("«defaults.vars», строка 1", TMessagePlace().Column(5)),
+              "«defaults.vars», строка 1; столбец 5 таблицы");
+    EXPECT_EQ(TMessagePlace::BothSources("", TMessagePlace().Column(5)), "столбец 5 таблицы");
 }
 
 TEST(MessagePlace, PlacesInAText) {

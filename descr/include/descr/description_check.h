@@ -25,6 +25,11 @@ enum class TProblemKind {
 struct TDescrProblem {
     TProblemKind Kind;
     std::string Text;  // in Russian: what is wrong, where, and what to do
+    // What the mistake is about, the same in every row of a table where it
+    // recurs and different between mistakes: the kind and the entries or
+    // columns involved, by name and place, never a row's values. Empty for a
+    // mistake in a row's own text (a broken tag), which is that row's alone.
+    std::string Subject = {};
 };
 
 inline constexpr TNounForms kProblemNoun = {"замечание", "замечания", "замечаний"};

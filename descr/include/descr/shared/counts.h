@@ -23,6 +23,10 @@ inline constexpr TNounForms kCharacterNoun = {"символ", "символа", 
 // The form Russian gives the noun after `count`: 1 байт, 2 байта, 5 байт.
 std::string_view NounFormFor(std::uint64_t count, const TNounForms& noun);
 
+// "6 272": the number with a no-break space between its thousands, as every
+// number in a message is written.
+std::string GroupedNumber(std::uint64_t number);
+
 // "6 272 байта": the count with a no-break space between its thousands and
 // the noun in the form Russian gives it after that number.
 std::string DescribeCount(std::uint64_t count, const TNounForms& noun);

@@ -5,6 +5,7 @@
 // window's hint; and quoted in «».
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,15 @@ namespace descr {
 void AppendVisibleText(std::string& out, std::string_view text);
 std::string VisibleControls(std::string_view text);
 
-// «text», its control characters shown as symbols.
+// Of the user's text, a message quotes no more than this many characters: a
+// header read in the wrong encoding, a key cell or an argument may be
+// megabytes long, and a message must stay a line a person reads.
+inline constexpr std::size_t kExcerptCharacters = 40;
+// The text whole when short, else its first kExcerptCharacters characters
+// and "…".
+std::string Excerpt(std::string_view text);
+
+// «text», its control characters shown as symbols, cut as Excerpt cuts it.
 std::string Quoted(std::string_view text);
 
 }  // namespace descr

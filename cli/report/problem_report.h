@@ -1,0 +1,88 @@
+// The check's problems as lorvane-cli reports them: on standard error, one
+// line for each mistake however many rows it is in; in the --problems table,
+// every problem of every row, one per line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/decoding/output_encoding.h"
+#include "cli/table/table_writer.h"
+#include "descr/description_check.h"
+
+namespace cli {
+
+// A problem and where it was found.
+struct TProblemRecord {
+    std::optional<std::uint64_t> Row;  // the table's row as a spreadsheet counts it; none for one description
+    std::string Keys;                  // the row's key cells, " / " between them
+    std::optional<std::string> Level;  // the level of a series, when the run has levels
+    descr::TProblemKind Kind = descr::TProblemKind::BrokenColourTag;
+    std::string Message;
+};
+
+// The kind as one short word that stays the same from release to release,
+// for whoever filters the --problems table: "colour-tag", "cut-name".
+std::string_view ProblemKindWord(descr::TProblemKind kind);
+
+// What makes a problem the same mistake in every row it is in (the entries or
+// columns it is between); empty for a problem about a row's own text.
+std::string_view ProblemSubject(const descr::TDescrProblem& problem);
+
+// The --problems table: the columns row, keys, level (only with levels),
+// kind and message, in the output's separator, row ending and encoding.
+class TProblemTable {
+public:
+    TProblemTable(TTableWriter writer, TOutputEncoding encoding, bool levels);
+
+    // The byte-order mark the encoding asks for and the header row.
+    std::string Start() const;
+    // The records' rows, encoded; a character the encoding cannot hold is
+    // written as "?", as in the output's other cells.
+    std::string Rows(const std::vector<TProblemRecord>& records) const;
+
+private:
+    TTableWriter writer_;
+    TOutputEncoding encoding_;
+    bool levels_;
+};
+
+// The problems of a table's rows that are one mistake each, gathered in row
+// order so that each is written once, after the rows: with the number of
+// rows it is in and the first few of them.
+class TProblemGroups {
+public:
+    static constexpr std::size_t kRowsShown = 3;
+
+    // One row's problem; `label` names the row ("строка 7 «fireball»").
+    void Add(const descr::TDescrProblem& problem, std::string_view label);
+    // The groups of later rows (a later batch's) joined to these.
+    void Merge(const TProblemGroups& later);
+    bool Empty() const { return groups_.empty(); }
+    void Clear();
+
+    // One line for each mistake, each starting with the program's name:
+    // "lorvane-cli: 1 000 строк (строка 2 «a», строка 3 «b», строка 4 «c» и
+    // ещё 997): …".
+    std::string Messages() const;
+
+private:
+    struct TGroup {
+        descr::TProblemKind Kind;
+        std::string Subject;
+        std::string Text;  // the first row's
+        std::uint64_t Rows = 0;
+        std::vector<std::string> Labels;  // the first kRowsShown rows'
+    };
+    TGroup& Find(descr::TProblemKind kind, std::string_view subject);
+
+    std::vector<TGroup> groups_;  // in the order of their first rows
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+}  // namespace cli
