@@ -88,6 +88,37 @@ void TForm::RunHandler(const TNotifyEvent& handler) {
     }
 }
 
+bool TForm::NeedsPreTranslation(UINT message) {
+    if (message >= WM_KEYFIRST && message <= WM_KEYLAST) return true;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_XBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+        case WM_NCXBUTTONDOWN:
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TForm::PreTranslateMessage(MSG& msg) {
+    const bool key = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
+    const bool press =
+        msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || (!key && NeedsPreTranslation(msg.message));
+    if (press && shownPopup_) {
+        TPopup* popup = shownPopup_;
+        shownPopup_ = nullptr;
+        popup->Dismiss();
+    }
+    return key && IsDialogMessageW(Handle(), &msg);
+}
+
 TComponent* TForm::FindComponent(std::string_view name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
