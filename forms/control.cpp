@@ -140,7 +140,7 @@ void TControl::SetOnPointerLeave(TNotifyEvent handler) {
 }
 
 void TControl::EndPointerRest() {
-    restedAt_ = pointerAt_;
+    endedRestAt_ = pointerAt_;
     if (!followsPointer_ || SamePoint(pointerAt_, kNowhere)) return;
     TrackPointer(TME_CANCEL | TME_HOVER);  // a rest already under way is dropped too
 }
@@ -155,31 +155,33 @@ void TControl::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEMOVE:
             // Windows repeats a move where the pointer already is, after a
-            // click or a key among others: only a real move starts a new rest.
+            // click or a key among others: after a rest was ended, only a
+            // real move starts a new one.
             pointerAt_ = at;
-            if (SamePoint(at, restedAt_)) {
+            if (SamePoint(at, endedRestAt_)) {
                 TrackPointer(TME_LEAVE);
                 break;
             }
-            restedAt_ = kNowhere;
+            endedRestAt_ = kNowhere;
             TrackPointer(TME_HOVER | TME_LEAVE);
             break;
         case WM_MOUSEHOVER:
             if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0) break;  // held down: no rest
-            restedAt_ = at;
-            TrackPointer(TME_LEAVE);  // however the rest came, a leave follows it
             if (onPointerRest_) host_.RunHandler([&] { onPointerRest_(at); });
+            // Whatever the rest brought (a window under the pointer, say), a
+            // leave still follows it.
+            TrackPointer(TME_LEAVE);
             break;
         case WM_MOUSELEAVE:
             pointerAt_ = kNowhere;
-            restedAt_ = kNowhere;
+            endedRestAt_ = kNowhere;
             if (onPointerLeave_) host_.RunHandler(onPointerLeave_);
             break;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
         case WM_XBUTTONDOWN:
-            restedAt_ = at;  // a press ends the rest
+            endedRestAt_ = at;  // a press ends the rest
             break;
         default:
             break;

@@ -68,9 +68,8 @@ public:
     void AddChild(std::unique_ptr<TControl> child) { children_.push_back(std::move(child)); }
 
     // The pointer rested on the control for the system's hover time, with no
-    // button held. It rests again only once it has moved since, so a press
-    // or a key that took away what its resting brought brings nothing back
-    // until the pointer moves and rests anew.
+    // button held. After a press on the control, or EndPointerRest, the next
+    // rest comes only once the pointer has moved.
     void SetOnPointerRest(TPointerRestEvent handler);
     // The pointer left the control.
     void SetOnPointerLeave(TNotifyEvent handler);
@@ -126,10 +125,10 @@ private:
     TPointerRestEvent onPointerRest_;
     TNotifyEvent onPointerLeave_;
     bool followsPointer_ = false;
-    // Where the pointer last moved in the client area, and where it last
-    // rested or was pressed: no rest comes from there until it moves on.
+    // Where the pointer last moved in the client area, and where it was when
+    // its rest was ended: no rest comes from there until it moves on.
     POINT pointerAt_{-1, -1};
-    POINT restedAt_{-1, -1};
+    POINT endedRestAt_{-1, -1};
 };
 
 // Fills a container's client area with its background, for WM_ERASEBKGND and
