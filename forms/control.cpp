@@ -154,20 +154,24 @@ void TControl::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
         case WM_MOUSEMOVE:
-            // Windows repeats a move where the pointer already is, after a
-            // click or a key among others: after a rest was ended, only a
-            // real move starts a new one.
+            // A rest is timed only while someone listens for it. Windows
+            // repeats a move where the pointer already is, after a click or
+            // a key among others: after a rest was ended, only a real move
+            // starts a new one.
             pointerAt_ = at;
             if (SamePoint(at, endedRestAt_)) {
                 TrackPointer(TME_LEAVE);
                 break;
             }
             endedRestAt_ = kNowhere;
-            TrackPointer(TME_HOVER | TME_LEAVE);
+            TrackPointer(onPointerRest_ ? TME_HOVER | TME_LEAVE : TME_LEAVE);
             break;
         case WM_MOUSEHOVER:
             if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0) break;  // held down: no rest
-            if (onPointerRest_) host_.RunHandler([&] { onPointerRest_(at); });
+            if (onPointerRest_) {
+                const TPointerRestEvent handler = onPointerRest_;  // which may set another
+                host_.RunHandler([&] { handler(at); });
+            }
             // Whatever the rest brought (a window under the pointer, say), a
             // leave still follows it.
             TrackPointer(TME_LEAVE);

@@ -68,8 +68,9 @@ public:
     void AddChild(std::unique_ptr<TControl> child) { children_.push_back(std::move(child)); }
 
     // The pointer rested on the control for the system's hover time, with no
-    // button held. After a press on the control, or EndPointerRest, the next
-    // rest comes only once the pointer has moved.
+    // button held. A rest is timed from a move made while a handler is set,
+    // so nullptr stops the timing too. After a press on the control, or
+    // EndPointerRest, the next rest comes only once the pointer has moved.
     void SetOnPointerRest(TPointerRestEvent handler);
     // The pointer left the control.
     void SetOnPointerLeave(TNotifyEvent handler);

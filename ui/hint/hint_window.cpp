@@ -48,18 +48,17 @@ bool RegisterClassOnce() {
 }  // namespace
 
 THintWindow::THintWindow(TControl& target, TForm& form) : TWindowComponent("Hint"), target_(target), form_(form) {
-    target_.SetOnPointerRest([this](POINT at) { PointerRested(at); });
     target_.SetOnPointerLeave([this] { Hide(); });
 }
 
 THintWindow::~THintWindow() {
-    target_.SetOnPointerRest(nullptr);
-    target_.SetOnPointerLeave(nullptr);
     if (HWND hwnd = Handle()) {
         Hide();
         Detach();
         DestroyWindow(hwnd);
     }
+    target_.SetOnPointerRest(nullptr);
+    target_.SetOnPointerLeave(nullptr);
 }
 
 void THintWindow::SetContent(std::string line, std::string notes) {
@@ -67,6 +66,7 @@ void THintWindow::SetContent(std::string line, std::string notes) {
     line_ = std::move(line);
     notes_ = std::move(notes);
     hasContent_ = true;
+    FollowRests();
 }
 
 void THintWindow::ClearContent() {
@@ -74,6 +74,7 @@ void THintWindow::ClearContent() {
     line_.clear();
     notes_.clear();
     hasContent_ = false;
+    FollowRests();
 }
 
 bool THintWindow::Shown() const {
@@ -82,8 +83,15 @@ bool THintWindow::Shown() const {
 
 void THintWindow::Hide() {
     if (form_.ShownPopup() == this) form_.SetShownPopup(nullptr);
-    if (!Shown()) return;
-    ShowWindow(Handle(), SW_HIDE);
+    if (Shown()) ShowWindow(Handle(), SW_HIDE);
+    FollowRests();
+}
+
+void THintWindow::FollowRests() {
+    if (hasContent_ && !Shown())
+        target_.SetOnPointerRest([this](POINT at) { PointerRested(at); });
+    else
+        target_.SetOnPointerRest(nullptr);
 }
 
 void THintWindow::Dismiss() {
@@ -127,6 +135,7 @@ void THintWindow::Show(POINT pointer) {
     SetWindowPos(Handle(), HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW);  // painted before the hover is answered
     form_.SetShownPopup(this);
+    FollowRests();
 }
 
 LRESULT THintWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

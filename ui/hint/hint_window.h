@@ -45,6 +45,9 @@ private:
     // A key or a click took the hint away: it comes back only once the
     // pointer has moved and rested again.
     void Dismiss() override;
+    // The pointer's rests on the target matter only while there is something
+    // to show and it is not shown, as a standard hint's do.
+    void FollowRests();
     // The pointer rested at `at`, in the target's client area.
     void PointerRested(POINT at);
     // Shows the hint by the pointer at `pointer` (screen coordinates).
