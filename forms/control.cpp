@@ -171,10 +171,10 @@ void TControl::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
             if (onPointerRest_) {
                 const TPointerRestEvent handler = onPointerRest_;  // which may set another
                 host_.RunHandler([&] { handler(at); });
+                // Whatever the rest brought (a window under the pointer, say),
+                // a leave still follows it.
+                TrackPointer(TME_LEAVE);
             }
-            // Whatever the rest brought (a window under the pointer, say), a
-            // leave still follows it.
-            TrackPointer(TME_LEAVE);
             break;
         case WM_MOUSELEAVE:
             pointerAt_ = kNowhere;
