@@ -190,7 +190,7 @@ private:
 }  // namespace
 
 TFormError::TFormError(std::string_view file, TSourcePos pos, std::string_view message)
-    : std::runtime_error(FormatError(file, pos, message)), File(file), Pos(pos), Message(message) {}
+    : File(file), Pos(pos), Message(message), text_(FormatError(file, pos, message)) {}
 
 TFormObject ParseFormDescription(std::string_view text, std::string_view fileName) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark from an editor

@@ -16,7 +16,7 @@
 // colours, or comma-separated lists of those. "//" starts a comment.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,12 +53,18 @@ struct TFormObject {
 
 // A fault in a form description, with the file, line and column it was found
 // at; what() reads "Unit1.form:12:5: unknown property Foo of TLabel".
-class TFormError : public std::runtime_error {
+// It derives from std::exception alone: the standard error classes bring the
+// library's second string type into the window program.
+class TFormError : public std::exception {
 public:
     TFormError(std::string_view file, TSourcePos pos, std::string_view message);
+    const char* what() const noexcept override { return text_.c_str(); }
     std::string File;
     TSourcePos Pos;
     std::string Message;
+
+private:
+    std::string text_;
 };
 
 TFormObject ParseFormDescription(std::string_view text, std::string_view fileName);

@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include "forms/hint_window.h"
 #include "forms/message_box.h"
 
 namespace forms {
@@ -46,12 +45,12 @@ void TApplication::RunMessageLoop(const std::function<bool()>& done) {
 }
 
 void TApplication::DispatchOne(MSG& msg) {
-    if (shownHint_ && THintWindow::EndsHint(msg.message)) shownHint_->Dismiss();
-    // Tab, Shift+Tab, arrows, Enter and Esc move between the controls of the
-    // window the message is for, as in a dialog. Only keys need that route.
-    const bool key = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
-    HWND root = key && msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (TForm::FromHandle(root) && IsDialogMessageW(root, &msg)) return;
+    // Keys and clicks go first to the window they are for, which takes its
+    // popup away and moves between its controls as a dialog does.
+    if (msg.hwnd && TForm::NeedsPreTranslation(msg.message)) {
+        TForm* form = TForm::FromHandle(GetAncestor(msg.hwnd, GA_ROOT));
+        if (form && form->PreTranslateMessage(msg)) return;
+    }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
 }

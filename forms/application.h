@@ -14,8 +14,6 @@
 
 namespace forms {
 
-class THintWindow;
-
 class TApplication {
 public:
     void Initialize();
@@ -43,13 +41,9 @@ public:
 
     // Dispatches messages until `done` says so or the program is quit.
     void RunMessageLoop(const std::function<bool()>& done);
-    // Routes one message as the loop does: dialog keys first, then dispatch.
+    // Routes one message as the loop does: keys and clicks through the
+    // step before dispatch of the window they are for, then dispatch.
     void DispatchOne(MSG& msg);
-
-    // The hint shown now, which a key or a click anywhere takes away, as the
-    // system's hints go.
-    THintWindow* ShownHint() const { return shownHint_; }
-    void SetShownHint(THintWindow* hint) { shownHint_ = hint; }
 
     // The modal message box: the title as caption, the text, one OK button.
     void ShowMessage(std::string_view text);
@@ -61,7 +55,6 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
-    THintWindow* shownHint_ = nullptr;
 };
 
 TApplication& Application();

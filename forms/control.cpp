@@ -2,11 +2,24 @@
 // route by which notifications reach the control object they concern.
 #include "forms/control.h"
 
+#include <windowsx.h>
+
 #include "forms/dpi.h"
 #include "forms/paint_cache.h"
 #include "forms/win_text.h"
+#include "forms/window_error.h"
 
 namespace forms {
+
+namespace {
+
+constexpr POINT kNowhere = {-1, -1};
+
+bool SamePoint(POINT a, POINT b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
 
 TControl::TControl(const TControlArgs& args)
     : TWindowComponent(args.Settings.Name), host_(args.Host), settings_(args.Settings), style_(args.Style) {}
@@ -24,7 +37,7 @@ void TControl::CreateHandle(const TControlArgs& args, const TSystemWindow& windo
         CreateWindowExW(window.ExStyle, window.ClassName, WideFromUtf8(settings_.Caption).c_str(), style, place.left,
                         place.top, place.right - place.left, place.bottom - place.top, args.Parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.Id)), GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd) throw std::runtime_error("cannot create control " + Name());
+    if (!hwnd) throw TWindowError("cannot create control " + Name());
     Attach(hwnd);
     SetFontFor(dpi_, false);
 }
@@ -116,8 +129,71 @@ bool TControl::DrawItem(const DRAWITEMSTRUCT&) {
     return false;
 }
 
+void TControl::SetOnPointerRest(TPointerRestEvent handler) {
+    onPointerRest_ = std::move(handler);
+    followsPointer_ = onPointerRest_ || onPointerLeave_;
+}
+
+void TControl::SetOnPointerLeave(TNotifyEvent handler) {
+    onPointerLeave_ = std::move(handler);
+    followsPointer_ = onPointerRest_ || onPointerLeave_;
+}
+
+void TControl::EndPointerRest() {
+    endedRestAt_ = pointerAt_;
+    if (!followsPointer_ || SamePoint(pointerAt_, kNowhere)) return;
+    TrackPointer(TME_CANCEL | TME_HOVER);  // a rest already under way is dropped too
+}
+
+void TControl::TrackPointer(DWORD flags) const {
+    TRACKMOUSEEVENT track{sizeof track, flags, Handle(), HOVER_DEFAULT};
+    TrackMouseEvent(&track);
+}
+
+void TControl::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+        case WM_MOUSEMOVE:
+            // A rest is timed only while someone listens for it. Windows
+            // repeats a move where the pointer already is, after a click or
+            // a key among others: after a rest was ended, only a real move
+            // starts a new one.
+            pointerAt_ = at;
+            if (SamePoint(at, endedRestAt_)) {
+                TrackPointer(TME_LEAVE);
+                break;
+            }
+            endedRestAt_ = kNowhere;
+            TrackPointer(onPointerRest_ ? TME_HOVER | TME_LEAVE : TME_LEAVE);
+            break;
+        case WM_MOUSEHOVER:
+            if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0) break;  // held down: no rest
+            if (onPointerRest_) {
+                const TPointerRestEvent handler = onPointerRest_;  // which may set another
+                host_.RunHandler([&] { handler(at); });
+                // Whatever the rest brought (a window under the pointer, say),
+                // a leave still follows it.
+                TrackPointer(TME_LEAVE);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            pointerAt_ = kNowhere;
+            endedRestAt_ = kNowhere;
+            if (onPointerLeave_) host_.RunHandler(onPointerLeave_);
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_XBUTTONDOWN:
+            endedRestAt_ = at;  // a press ends the rest
+            break;
+        default:
+            break;
+    }
+}
+
 LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (watcher_) watcher_->Watch(message, wParam, lParam);
+    if (followsPointer_) FollowPointer(message, wParam, lParam);
     if (message == WM_SETFOCUS) host_.FocusCameTo(Handle());
     LRESULT result = 0;
     if (!children_.empty() && ReflectToChild(message, wParam, lParam, result)) return result;

@@ -2,11 +2,13 @@
 // its place at 96 DPI, and owns its text: control code speaks UTF-8 only.
 // Its parent reflects WM_COMMAND, WM_CTLCOLOR* and WM_DRAWITEM back to it,
 // and the control answers the colour questions itself and turns the rest into
-// events with meaning.
+// events with meaning; so it does with the pointer's messages: the pointer
+// rested on the control, or left it.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,15 +37,8 @@ struct TControlArgs {
     UINT Dpi;  // the window's, which its controls are made for
 };
 
-// Told of every message a control receives before the control handles it,
-// as a hint follows the pointer over the control it belongs to.
-class TMessageWatcher {
-public:
-    virtual void Watch(UINT message, WPARAM wParam, LPARAM lParam) = 0;
-
-protected:
-    ~TMessageWatcher() = default;
-};
+// The pointer resting on a control: where, in its client area.
+using TPointerRestEvent = std::function<void(POINT)>;
 
 // The system control a class is made of.
 struct TSystemWindow {
@@ -72,8 +67,16 @@ public:
 
     void AddChild(std::unique_ptr<TControl> child) { children_.push_back(std::move(child)); }
 
-    // One watcher at a time; nullptr ends the watching.
-    void SetWatcher(TMessageWatcher* watcher) { watcher_ = watcher; }
+    // The pointer rested on the control for the system's hover time, with no
+    // button held. A rest is timed from a move made while a handler is set,
+    // so nullptr stops the timing too. After a press on the control, or
+    // EndPointerRest, the next rest comes only once the pointer has moved.
+    void SetOnPointerRest(TPointerRestEvent handler);
+    // The pointer left the control.
+    void SetOnPointerLeave(TNotifyEvent handler);
+    // What the pointer's resting brought was taken away (by a key or a
+    // click): the next rest comes only once the pointer has moved.
+    void EndPointerRest();
 
     static TControl* FromHandle(HWND hwnd);
 
@@ -110,6 +113,9 @@ protected:
 private:
     // The WM_CTLCOLOR* answer: the control's text colour on its background.
     LRESULT PaintColors(HDC dc) const;
+    // Turns the pointer's messages into the rest and leave events.
+    void FollowPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    void TrackPointer(DWORD flags) const;
 
     TControlHost& host_;
     const formdesc::TComponentSettings& settings_;  // the window's; its children's controls are held in children_
@@ -117,7 +123,13 @@ private:
     bool transparentText_ = false;
     UINT dpi_ = 96;
     std::vector<std::unique_ptr<TControl>> children_;
-    TMessageWatcher* watcher_ = nullptr;
+    TPointerRestEvent onPointerRest_;
+    TNotifyEvent onPointerLeave_;
+    bool followsPointer_ = false;
+    // Where the pointer last moved in the client area, and where it was when
+    // its rest was ended: no rest comes from there until it moves on.
+    POINT pointerAt_{-1, -1};
+    POINT endedRestAt_{-1, -1};
 };
 
 // Fills a container's client area with its background, for WM_ERASEBKGND and

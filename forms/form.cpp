@@ -16,6 +16,31 @@ namespace {
 constexpr char kMsgOutOfMemory[] = "Недостаточно памяти, чтобы выполнить это действие.";
 constexpr char kMsgActionFailed[] = "Не удалось выполнить действие: ";
 
+bool IsKey(UINT message) {
+    return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+}
+
+// A key going down, or a click or a wheel turn anywhere in the window.
+bool EndsPopup(UINT message) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_XBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+        case WM_NCXBUTTONDOWN:
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 TForm::TForm(std::string name) : TWindowComponent(std::move(name)) {}
@@ -86,6 +111,19 @@ void TForm::RunHandler(const TNotifyEvent& handler) {
     } catch (...) {
         Application().ShowMessage(std::string(kMsgActionFailed) + "неизвестная ошибка.");
     }
+}
+
+bool TForm::NeedsPreTranslation(UINT message) {
+    return IsKey(message) || EndsPopup(message);
+}
+
+bool TForm::PreTranslateMessage(MSG& msg) {
+    if (shownPopup_ && EndsPopup(msg.message)) {
+        TPopup* popup = shownPopup_;
+        shownPopup_ = nullptr;  // taken away once, whatever its Dismiss does
+        popup->Dismiss();
+    }
+    return IsKey(msg.message) && IsDialogMessageW(Handle(), &msg);
 }
 
 TComponent* TForm::FindComponent(std::string_view name) const {

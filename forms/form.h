@@ -17,6 +17,7 @@
 #include "forms/control_host.h"
 #include "forms/form_bindings.h"
 #include "forms/paint_cache.h"
+#include "forms/popup.h"
 #include "forms/window_component.h"
 
 namespace forms {
@@ -51,6 +52,19 @@ public:
     // Runs a handler; an exception does not escape but is shown to the user.
     void RunHandler(const TNotifyEvent& handler) override;
     void FocusCameTo(HWND control) override { focused_ = control; }
+
+    // The step before dispatch for a message to the window or one of its
+    // controls: a key or a click takes the shown popup away, and the dialog
+    // keys (Tab, arrows, Enter, Esc) move between the controls. True when
+    // the message needs no dispatch.
+    bool PreTranslateMessage(MSG& msg);
+    // Whether a message goes through that step: a key, or a click or a
+    // wheel turn anywhere.
+    static bool NeedsPreTranslation(UINT message);
+
+    // The popup shown over the window now; nullptr when there is none.
+    TPopup* ShownPopup() const { return shownPopup_; }
+    void SetShownPopup(TPopup* popup) { shownPopup_ = popup; }
 
     TComponent* FindComponent(std::string_view name) const;
     static TForm* FromHandle(HWND hwnd);
@@ -91,6 +105,7 @@ private:
     std::unique_ptr<TMainMenu> menu_;
     std::map<std::string, TComponent*, std::less<>> byName_;
     HWND focused_ = nullptr;  // the control that last had the keyboard focus
+    TPopup* shownPopup_ = nullptr;
     int nextId_ = 0;
     bool modal_ = false;
     bool modalDone_ = false;

@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "forms/main_menu.h"
 #include "forms/win_text.h"
+#include "forms/window_error.h"
 
 namespace forms {
 
@@ -34,7 +35,7 @@ void RegisterWindowClass() {
     wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     wc.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&wc)) throw std::runtime_error("cannot register the window class");
+    if (!RegisterClassExW(&wc)) throw TWindowError("cannot register the window class");
     registered = true;
 }
 
@@ -110,7 +111,7 @@ void TForm::Load(formdesc::TComponentSettings settings, std::string_view file, c
         CreateWindowExW(0, kWindowClass, WideFromUtf8(settings_.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                         bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, owner,
                         menu_ ? menu_->Handle() : nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd) throw std::runtime_error("cannot create window " + Name());
+    if (!hwnd) throw TWindowError("cannot create window " + Name());
     Attach(hwnd);
     // The monitor the window landed on may have another DPI than was guessed;
     // the controls are made for the one it has.

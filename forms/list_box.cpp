@@ -1,10 +1,9 @@
 // List boxes over the LISTBOX control.
 #include "forms/list_box.h"
 
-#include <stdexcept>
-
 #include "forms/dpi.h"
 #include "forms/win_text.h"
+#include "forms/window_error.h"
 
 namespace forms {
 
@@ -14,7 +13,7 @@ TListBox::TListBox(const TControlArgs& args) : TClickableControl(args) {
 
 void TListBox::AddItem(std::string_view text) {
     const LRESULT added = SendText(LB_ADDSTRING, 0, text);
-    if (added == LB_ERR || added == LB_ERRSPACE) throw std::runtime_error("the list is full");
+    if (added == LB_ERR || added == LB_ERRSPACE) throw TWindowError("the list is full");
 }
 
 void TListBox::DeleteItem(int index) {

@@ -25,7 +25,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(HWND owner) : TForm(std::string(kUnit1Names.FormName)) {
     LoadFromResource(L"UNIT1", "Unit1.form", Bindings(), owner);
     totalDescrCaption_ = BoxTotalDescr->Text();
-    descrHint_ = std::make_unique<forms::THintWindow>(*DescrMemo, *this);
+    descrHint_ = std::make_unique<hint::THintWindow>(*DescrMemo, *this);
 }
 
 const forms::TBindingTable& TForm1::Bindings() {

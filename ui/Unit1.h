@@ -13,12 +13,12 @@
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/group_box.h"
-#include "forms/hint_window.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/main_menu.h"
 #include "forms/memo.h"
 #include "ui/Unit1_members.h"
+#include "ui/hint/hint_window.h"
 
 class TForm1 : public forms::TForm {
 public:
@@ -31,7 +31,7 @@ public:
     static const forms::TBindingTable& Bindings();
 
     // The finished line as the game draws it, over the result box.
-    const forms::THintWindow& DescrHint() const { return *descrHint_; }
+    const hint::THintWindow& DescrHint() const { return *descrHint_; }
 
 private:
     // The finished line into the result box and its hint, its size and the
@@ -41,7 +41,7 @@ private:
     void ShowNoResult();
 
     std::string totalDescrCaption_;  // the result box's caption while it holds no result
-    std::unique_ptr<forms::THintWindow> descrHint_;
+    std::unique_ptr<hint::THintWindow> descrHint_;
 };
 
 extern TForm1* Form1;

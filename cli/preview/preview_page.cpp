@@ -4,14 +4,17 @@
 #include "cli/preview/game_markup_html.h"
 #include "cli/preview/html_text.h"
 #include "cli/report/wording.h"
+#include "descr/shared/tooltip_look.h"
 
 namespace cli {
 
 namespace {
 
 // The page allows inline styles and nothing else, so that even a fault in the
-// escaping could not make it run or load anything.
-constexpr std::string_view kPageHead = R"(<!DOCTYPE html>
+// escaping could not make it run or load anything. The tooltip's look, and the
+// text size of the page that the tooltip takes on, come from
+// descr::kTooltipLook, which the window's hint is drawn with too.
+constexpr std::string_view kPageTop = R"(<!DOCTYPE html>
 <html lang="ru">
 <head>
 <meta charset="utf-8">
@@ -19,18 +22,20 @@ constexpr std::string_view kPageHead = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Lorvane: предпросмотр описаний</title>
 <style>
-body { margin: 0; padding: 24px; background: #5b6470; font: 15px/1.45 "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
+body { margin: 0; padding: 24px; background: #5b6470; font: )";
+constexpr std::string_view kPageFonts = R"( "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
 h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 .note { margin: 0 0 20px; color: #e8ecf0; }
 .item { margin: 0 0 18px; max-width: 880px; }
-.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: 560px; color: #fff; font-size: 13px; }
+.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: )";
+constexpr std::string_view kPageHeadToTooltip = R"(; color: #fff; font-size: 13px; }
 .label { font-weight: 600; overflow-wrap: anywhere; }
 .bytes { margin-left: auto; white-space: nowrap; }
 .mark { background: #c62828; color: #fff; padding: 1px 8px; border-radius: 3px; font-weight: 700; white-space: nowrap; }
 .mark.warn { background: #f0b429; color: #2b1d00; }
 .body { display: flex; flex-wrap: wrap; gap: 8px 12px; align-items: flex-start; }
-.tooltip { flex: 0 1 560px; box-sizing: border-box; min-width: 0; background: #0b0d12; color: #f1ede1;
-  border: 2px solid #8a7a4f; border-radius: 4px; padding: 10px 12px;
+.tooltip { flex: 0 1 )";
+constexpr std::string_view kPageEnd = R"(
   white-space: pre-wrap; overflow-wrap: anywhere; box-shadow: 0 2px 8px rgba(0, 0, 0, 0.5); }
 .problems { flex: 1 1 160px; box-sizing: border-box; min-width: 0; background: #fff6dc; color: #3d2b00; border-left: 4px solid #f0b429;
   border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }
@@ -46,10 +51,49 @@ h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 <h1>Предпросмотр описаний</h1>
 )";
 
+std::string CssPixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+// 0x0B0D12 as "#0b0d12".
+std::string CssColour(std::uint32_t rgb) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string css = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) css += kDigits[(rgb >> shift) & 0xF];
+    return css;
+}
+
+// A ratio given in hundredths as CSS writes it: 145 as "1.45", 150 as "1.5".
+std::string CssRatio(int hundredths) {
+    std::string css = std::to_string(hundredths / 100);
+    const int fraction = hundredths % 100;
+    if (fraction == 0) return css;
+    css += '.';
+    css += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) css += static_cast<char>('0' + fraction % 10);
+    return css;
+}
+
+std::string PageHead() {
+    const descr::TTooltipLook& look = descr::kTooltipLook;
+    std::string head(kPageTop);
+    head += CssPixels(look.FontSize) + "/" + CssRatio(look.LineHeightPercent);
+    head += kPageFonts;
+    head += CssPixels(look.Width);
+    head += kPageHeadToTooltip;
+    head += CssPixels(look.Width) +
+            "; box-sizing: border-box; min-width: 0; background: " + CssColour(look.Background) +
+            "; color: " + CssColour(look.Text) + ";\n  border: " + CssPixels(look.BorderWidth) + " solid " +
+            CssColour(look.Border) + "; border-radius: " + CssPixels(look.CornerRadius) +
+            "; padding: " + CssPixels(look.PaddingY) + " " + CssPixels(look.PaddingX) + ";";
+    head += kPageEnd;
+    return head;
+}
+
 }  // namespace
 
 std::string PreviewPageStart(std::optional<std::size_t> maxBytes) {
-    std::string page(kPageHead);
+    std::string page = PageHead();
     page += "<p class=\"note\">Так строки выглядят в подсказке игры. ";
     page += maxBytes ? "Предел: " + Bytes(*maxBytes) + " UTF-8.</p>\n" : "Предел не задан.</p>\n";
     return page;

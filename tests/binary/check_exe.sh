@@ -12,9 +12,11 @@ exe="$1"
 objdump="${2:-x86_64-w64-mingw32-objdump}"
 windres="${3:-x86_64-w64-mingw32-windres}"
 version="${4:-1.0.0.0}"
-# The window with its check and its hint: a budget that a new dependency or
-# an unsized build would break, with a few KB to spare.
-max_bytes=330000
+# The window with its check and its hint: a budget that a new dependency, an
+# unsized build or the C++ library's standard error classes coming back (about
+# 50 KB, app/library_throws.cpp) would break, with room for the core to grow a
+# little.
+max_bytes=300000
 icon_sizes="16 32 48 64 128 256"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -1,11 +1,14 @@
 // The form layer on its own: faulty descriptions, the factories of the
-// control classes, handlers that fail, and text at the window-system edge.
+// control classes, handlers that fail, the pointer's events, the popup that
+// a key or a click takes away, and text at the window-system edge.
 #include <stdexcept>
+#include <vector>
 
 #include "formdesc/program_classes.h"
 #include "forms/application.h"
 #include "forms/control_factories.h"
 #include "forms/form_bindings.h"
+#include "forms/popup.h"
 #include "forms/win_text.h"
 #include "ui_driver.h"
 #include "window_fixture.h"
@@ -114,6 +117,76 @@ TEST(FormBinding, AFailingHandlerIsReportedAndTheWindowStaysUsable) {
         EXPECT_EQ(boxes[0].Caption, "Lorvane");
         EXPECT_EQ(boxes[0].Text, "Не удалось выполнить действие: boom");
         EXPECT_EQ(form.clicks, round);
+    }
+}
+
+// The pointer's messages to a control reach the form as events with meaning:
+// it rested on the control (and where), or it left. A rest with a button held
+// down is none.
+TEST(FormPointer, RestAndLeaveAreEvents) {
+    forms::Application().SetTitle("Lorvane");
+    TProbeForm form(Probe(""), ProbeBindings());
+    form.Show();
+    std::vector<std::string> events;
+    form.Field->SetOnPointerRest(
+        [&](POINT at) { events.push_back("rest " + std::to_string(at.x) + "," + std::to_string(at.y)); });
+    form.Field->SetOnPointerLeave([&] { events.push_back("leave"); });
+    const HWND field = form.Field->Handle();
+    SendMessageW(field, WM_MOUSEMOVE, 0, MAKELPARAM(7, 5));
+    SendMessageW(field, WM_MOUSEHOVER, 0, MAKELPARAM(7, 5));
+    SendMessageW(field, WM_MOUSEHOVER, MK_LBUTTON, MAKELPARAM(9, 5));
+    SendMessageW(field, WM_MOUSELEAVE, 0, 0);
+    SendMessageW(field, WM_MOUSEHOVER, 0, MAKELPARAM(3, 4));
+    EXPECT_EQ(events, (std::vector<std::string>{"rest 7,5", "leave", "rest 3,4"}));
+
+    events.clear();
+    form.Field->SetOnPointerRest(nullptr);
+    form.Field->SetOnPointerLeave(nullptr);
+    SendMessageW(field, WM_MOUSEHOVER, 0, MAKELPARAM(7, 5));
+    SendMessageW(field, WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(events.empty());
+}
+
+// A key or a click anywhere in a form takes its popup away, once, in the step
+// before the message is dispatched; the pointer's moves, keys let go and
+// typed characters leave it.
+TEST(FormPopup, AKeyOrAClickTakesItAwayOnce) {
+    struct TCountingPopup final : forms::TPopup {
+        int Dismissals = 0;
+        void Dismiss() override { ++Dismissals; }
+    };
+    forms::Application().SetTitle("Lorvane");
+    TProbeForm form(Probe(""), ProbeBindings());
+    form.Show();
+    const HWND field = form.Field->Handle();
+    struct Case {
+        const char* name;
+        HWND hwnd;
+        UINT message;
+        WPARAM wParam;
+        int dismissals;
+    };
+    const Case cases[] = {
+        {"a key in a control", field, WM_KEYDOWN, VK_SHIFT, 1},
+        {"a system key", field, WM_SYSKEYDOWN, VK_SHIFT, 1},
+        {"a click on a control", field, WM_LBUTTONDOWN, MK_LBUTTON, 1},
+        {"a right click on a button", form.Go->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, 1},
+        {"a click on the frame", form.Handle(), WM_NCRBUTTONDOWN, HTNOWHERE, 1},
+        {"a wheel turn", field, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 1},
+        {"a pointer move", field, WM_MOUSEMOVE, 0, 0},
+        {"a key let go", field, WM_KEYUP, VK_SHIFT, 0},
+        {"a button let go", field, WM_LBUTTONUP, 0, 0},
+        {"a typed character", field, WM_CHAR, L'a', 0},
+    };
+    for (const auto& c : cases) {
+        TCountingPopup popup;
+        form.SetShownPopup(&popup);
+        MSG msg{c.hwnd, c.message, c.wParam, 0, 0, {}};
+        forms::Application().DispatchOne(msg);
+        Pump();
+        EXPECT_EQ(popup.Dismissals, c.dismissals) << c.name;
+        EXPECT_EQ(form.ShownPopup(), c.dismissals == 1 ? nullptr : &popup) << c.name;
+        form.SetShownPopup(nullptr);
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/markup_text.h"
 #include "forms/win_text.h"
+#include "ui/hint/markup_text.h"
 #include "window_fixture.h"
 
 using namespace uitest;
@@ -144,8 +144,8 @@ protected:
     // The line and the notes as the hint shows them, each line ended by CR LF.
     static std::string ShownText() {
         std::wstring text;
-        forms::AppendShownPlainText(text, Form1->DescrHint().Panel().Line);
-        forms::AppendShownPlainText(text, Form1->DescrHint().Panel().Notes);
+        hint::AppendShownPlainText(text, Form1->DescrHint().Panel().Line);
+        hint::AppendShownPlainText(text, Form1->DescrHint().Panel().Notes);
         return forms::Utf8FromWide(text);
     }
 

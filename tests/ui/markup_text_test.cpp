@@ -1,7 +1,7 @@
 // Reading a line of markup into the coloured text the hint lays out: the
 // runs in their colours, the page's plain-text rules, and only the start of a
 // line read when only that can be shown.
-#include "forms/markup_text.h"
+#include "ui/hint/markup_text.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(ReadMarkup, RunsInTheirColoursAndOnlyTheStartOfALongLine) {
     };
     for (const TReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const forms::TColouredText text = forms::ReadMarkup(c.line, kLight, c.maxUnits);
+        const hint::TColouredText text = hint::ReadMarkup(c.line, kLight, c.maxUnits);
         EXPECT_EQ(text.Units, c.units);
         if (!c.colours.empty()) {
             EXPECT_EQ(text.Colours, c.colours);
@@ -72,7 +72,7 @@ TEST(ReadMarkup, ALongRunIsReadOnlyAsFarAsTheRoom) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const forms::TColouredText text = forms::ReadMarkup(c.line, kLight, 100);
+        const hint::TColouredText text = hint::ReadMarkup(c.line, kLight, 100);
         EXPECT_GE(text.Units.size(), 100u);
         EXPECT_LE(text.Units.size(), 400u);
         EXPECT_EQ(text.Units.find_first_not_of(c.character), std::wstring::npos);

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace hint {
 
 // Text to lay out: UTF-16 units, '\n' where a line breaks, and the colour of
 // each unit.
@@ -60,4 +60,4 @@ void DrawShownText(HDC dc, const TShownText& text, int left, int top, int lineHe
 // The shown text, each line ended by CR LF.
 void AppendShownPlainText(std::wstring& out, const TShownText& text);
 
-}  // namespace forms
+}  // namespace hint

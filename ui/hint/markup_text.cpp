@@ -1,6 +1,6 @@
 // Reading the game's markup into coloured text, breaking it into lines and
 // drawing them.
-#include "forms/markup_text.h"
+#include "ui/hint/markup_text.h"
 
 #include <algorithm>
 
@@ -8,7 +8,9 @@
 #include "descr/shared/utf8.h"
 #include "forms/win_text.h"
 
-namespace forms {
+namespace hint {
+
+using forms::WideFromUtf8;
 
 namespace {
 
@@ -19,8 +21,10 @@ constexpr wchar_t kEllipsis = L'\u2026';
 // the line is then cut early.
 constexpr std::size_t kBytesPerUnit = 16;
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+// Whether the byte at `at` begins a character, by the one counting rule of
+// the shared UTF-8 helpers.
+bool BeginsCharacter(std::string_view text, std::size_t at) {
+    return descr::CountCharacters(text.substr(at, 1)) == 1;
 }
 
 // The start of `line` of at most `maxBytes`, cut between whole characters and
@@ -32,7 +36,7 @@ std::string_view ShownStart(std::string_view line, std::size_t maxBytes) {
     const std::size_t tagStart = end - std::min(end, descr::kColourTagSize - 1);
     if (const std::size_t bar = line.substr(tagStart, end - tagStart).find('|'); bar != std::string_view::npos)
         end = tagStart + bar;
-    while (end > 0 && IsContinuationByte(line[end])) --end;
+    while (end > 0 && !BeginsCharacter(line, end)) --end;
     return line.substr(0, end);
 }
 
@@ -196,4 +200,4 @@ void AppendShownPlainText(std::wstring& out, const TShownText& text) {
     for (; line < text.Lines; ++line) out += L"\r\n";
 }
 
-}  // namespace forms
+}  // namespace hint

@@ -1,21 +1,22 @@
 // The markup hint's window: when it comes and goes, and where it shows. What
 // it shows is laid out and painted by hint_panel.cpp.
-#include "forms/hint_window.h"
-
-#include <windowsx.h>
+#include "ui/hint/hint_window.h"
 
 #include <algorithm>
 
-#include "forms/application.h"
 #include "forms/dpi.h"
-#include "forms/markup_text.h"
 
-namespace forms {
+namespace hint {
+
+using forms::DpiOfWindow;
+using forms::ScaleForDpi;
+using forms::TControl;
+using forms::TForm;
+using forms::TWindowComponent;
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"LorvaneMarkupHint";
-constexpr POINT kNowhere = {-1, -1};
 // How far below the pointer's hot spot the hint begins, at 96 DPI: clear of
 // the I-beam over a text box.
 constexpr int kBelowPointer = 20;
@@ -46,18 +47,18 @@ bool RegisterClassOnce() {
 
 }  // namespace
 
-THintWindow::THintWindow(TControl& target, TControlHost& host)
-    : TWindowComponent("Hint"), target_(target), host_(host) {
-    target_.SetWatcher(this);
+THintWindow::THintWindow(TControl& target, TForm& form) : TWindowComponent("Hint"), target_(target), form_(form) {
+    target_.SetOnPointerLeave([this] { Hide(); });
 }
 
 THintWindow::~THintWindow() {
-    target_.SetWatcher(nullptr);
     if (HWND hwnd = Handle()) {
         Hide();
         Detach();
         DestroyWindow(hwnd);
     }
+    target_.SetOnPointerRest(nullptr);
+    target_.SetOnPointerLeave(nullptr);
 }
 
 void THintWindow::SetContent(std::string line, std::string notes) {
@@ -65,6 +66,7 @@ void THintWindow::SetContent(std::string line, std::string notes) {
     line_ = std::move(line);
     notes_ = std::move(notes);
     hasContent_ = true;
+    FollowRests();
 }
 
 void THintWindow::ClearContent() {
@@ -72,6 +74,7 @@ void THintWindow::ClearContent() {
     line_.clear();
     notes_.clear();
     hasContent_ = false;
+    FollowRests();
 }
 
 bool THintWindow::Shown() const {
@@ -79,78 +82,31 @@ bool THintWindow::Shown() const {
 }
 
 void THintWindow::Hide() {
-    if (Application().ShownHint() == this) Application().SetShownHint(nullptr);
-    if (!Shown()) return;
-    ShowWindow(Handle(), SW_HIDE);
+    if (form_.ShownPopup() == this) form_.SetShownPopup(nullptr);
+    if (Shown()) ShowWindow(Handle(), SW_HIDE);
+    FollowRests();
+}
+
+void THintWindow::FollowRests() {
+    if (hasContent_ && !Shown())
+        target_.SetOnPointerRest([this](POINT at) { PointerRested(at); });
+    else
+        target_.SetOnPointerRest(nullptr);
 }
 
 void THintWindow::Dismiss() {
-    if (!Shown()) return;
-    dismissedAt_ = lastMove_;
+    target_.EndPointerRest();
     Hide();
 }
 
-bool THintWindow::EndsHint(UINT message) {
-    switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_XBUTTONDOWN:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN:
-        case WM_NCXBUTTONDOWN:
-        case WM_MOUSEWHEEL:
-        case WM_MOUSEHWHEEL:
-            return true;
-        default:
-            return false;
+void THintWindow::PointerRested(POINT at) {
+    if (!hasContent_ || Shown()) return;
+    ClientToScreen(target_.Handle(), &at);
+    try {
+        Show(at);
+    } catch (...) {  // short of memory for the layout: no hint this time
+        Hide();
     }
-}
-
-void THintWindow::Watch(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_MOUSEMOVE: {
-            // After a key or a click took the hint away, Windows may send a
-            // move where the pointer already was: only a real move brings the
-            // hint back.
-            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            lastMove_ = at;
-            if (at.x == dismissedAt_.x && at.y == dismissedAt_.y) break;
-            dismissedAt_ = kNowhere;
-            Track(hasContent_ && !Shown() ? TME_HOVER | TME_LEAVE : TME_LEAVE);
-            break;
-        }
-        case WM_MOUSEHOVER: {
-            const bool buttonDown = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
-            if (!hasContent_ || buttonDown || Shown()) break;
-            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ClientToScreen(target_.Handle(), &at);
-            try {
-                Show(at);
-            } catch (...) {  // short of memory for the layout: no hint this time
-                Hide();
-            }
-            break;
-        }
-        case WM_MOUSELEAVE:
-            dismissedAt_ = kNowhere;
-            Hide();
-            break;
-        case WM_DESTROY:
-            Hide();
-            break;
-        default:
-            if (EndsHint(message)) Dismiss();
-            break;
-    }
-}
-
-void THintWindow::Track(DWORD flags) {
-    TRACKMOUSEEVENT track{sizeof track, flags, target_.Handle(), HOVER_DEFAULT};
-    TrackMouseEvent(&track);
 }
 
 bool THintWindow::EnsureWindow() {
@@ -170,7 +126,7 @@ void THintWindow::Show(POINT pointer) {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(target_.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
     HDC dc = GetDC(Handle());
-    LayOutHintPanel(dc, host_, dpi, monitor.rcWork, line_, notes_, panel_);
+    LayOutHintPanel(dc, form_, dpi, monitor.rcWork, line_, notes_, panel_);
     ReleaseDC(Handle(), dc);
 
     const SIZE size = panel_.Size;
@@ -178,8 +134,8 @@ void THintWindow::Show(POINT pointer) {
     SetWindowRgn(Handle(), HintPanelOutline(panel_), FALSE);
     SetWindowPos(Handle(), HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW);  // painted before the hover is answered
-    Application().SetShownHint(this);
-    Track(TME_LEAVE);  // however the hover came, leaving takes the hint away
+    form_.SetShownPopup(this);
+    FollowRests();
 }
 
 LRESULT THintWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -193,7 +149,7 @@ LRESULT THintWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(Handle(), &paint);
-            PaintHintPanel(dc, host_, panel_);
+            PaintHintPanel(dc, form_, panel_);
             EndPaint(Handle(), &paint);
             return 0;
         }
@@ -204,4 +160,4 @@ LRESULT THintWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-}  // namespace forms
+}  // namespace hint

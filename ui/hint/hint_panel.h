@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "forms/control_host.h"
-#include "forms/markup_text.h"
+#include "ui/hint/markup_text.h"
 
-namespace forms {
+namespace hint {
 
 struct THintPanel {
     UINT Dpi = 96;
@@ -24,12 +24,12 @@ struct THintPanel {
 // Lays out as much of the line and its notes as fits in the work area: the
 // notes, each on a line of its own, take at most half of its height, the
 // line the rest. The notes come one to a line ('\n' between them).
-void LayOutHintPanel(HDC dc, TControlHost& host, UINT dpi, const RECT& workArea, std::string_view line,
+void LayOutHintPanel(HDC dc, forms::TControlHost& host, UINT dpi, const RECT& workArea, std::string_view line,
                      std::string_view notes, THintPanel& panel);
 
-void PaintHintPanel(HDC dc, TControlHost& host, const THintPanel& panel);
+void PaintHintPanel(HDC dc, forms::TControlHost& host, const THintPanel& panel);
 
 // The panel's rounded outline, for the window's region.
 HRGN HintPanelOutline(const THintPanel& panel);
 
-}  // namespace forms
+}  // namespace hint

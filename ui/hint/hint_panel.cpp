@@ -1,30 +1,35 @@
 // Laying out and painting the markup hint's panel.
-#include "forms/hint_panel.h"
+#include "ui/hint/hint_panel.h"
 
 #include <algorithm>
 
+#include "descr/shared/tooltip_look.h"
 #include "forms/dpi.h"
-#include "forms/markup_text.h"
 #include "forms/paint_cache.h"
 #include "forms/win_text.h"
+#include "ui/hint/markup_text.h"
 
-namespace forms {
+namespace hint {
+
+using forms::ColorOf;
+using forms::ScaleForDpi;
+using forms::TControlHost;
+using forms::Utf8FromWide;
 
 namespace {
 
-// The preview page's tooltip, at 96 DPI: 560 pixels wide with its 2-pixel
-// border, rounded by 4, 10 pixels of padding above and below and 12 on
-// either side, text 15 pixels high on lines 1.45 times that.
-constexpr int kPanelWidth = 560;
-constexpr int kBorder = 2;
-constexpr int kRadius = 4;
-constexpr int kPaddingX = 12;
-constexpr int kPaddingY = 10;
-constexpr int kTextHeight = 15;
-constexpr int kLineHeightPercent = 145;
-constexpr unsigned kPanelColour = 0x0B0D12;
-constexpr unsigned kTextColour = 0xF1EDE1;
-constexpr unsigned kBorderColour = 0x8A7A4F;
+// The preview page's tooltip, at 96 DPI.
+constexpr descr::TTooltipLook kLook = descr::kTooltipLook;
+constexpr int kPanelWidth = kLook.Width;
+constexpr int kBorder = kLook.BorderWidth;
+constexpr int kRadius = kLook.CornerRadius;
+constexpr int kPaddingX = kLook.PaddingX;
+constexpr int kPaddingY = kLook.PaddingY;
+constexpr int kTextHeight = kLook.FontSize;
+constexpr int kLineHeightPercent = kLook.LineHeightPercent;
+constexpr unsigned kPanelColour = kLook.Background;
+constexpr unsigned kTextColour = kLook.Text;
+constexpr unsigned kBorderColour = kLook.Border;
 // The notes: in the page's smaller size, in its colour for a failure, below
 // a rule in the border's colour with a gap on either side.
 constexpr int kNoteHeight = 13;
@@ -131,4 +136,4 @@ void PaintHintPanel(HDC dc, TControlHost& host, const THintPanel& panel) {
     SelectObject(dc, oldFont);
 }
 
-}  // namespace forms
+}  // namespace hint
