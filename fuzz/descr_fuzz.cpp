@@ -12,7 +12,7 @@
 // entry's text itself, "=" or not. CR and LF are dropped from entries: names
 // and values come from one-line edit boxes.
 //
-// Checked against the independent reference of descr_reference.h, trapping on
+// Checked against the independent reference of tests/reference/descr_reference.h, trapping on
 // a difference:
 //   - SplitDescrText gives the reference's lines, and JoinDescrLines their join;
 //   - the plain pass, the index and the guarded choice between them all give
@@ -34,10 +34,10 @@
 #include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
 #include "descr/descr_result.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"
-#include "fuzz/descr_reference.h"
+#include "tests/reference/descr_reference.h"
 
 namespace {
 

@@ -94,7 +94,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     const std::vector<descr::TRowVariable> variables = TableVariables(entries.List, settings.Columns, entries.Origins);
     std::vector<descr::TRowGenerator> generators;
     for (unsigned i = 0; i < workers; ++i)
-        generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats, args.Check);
+        generators.emplace_back(variables, settings.Columns.Text,
+                                descr::TGenerationSettings{args.Options, args.Check, args.Stats});
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;
     std::size_t overLimit = 0;

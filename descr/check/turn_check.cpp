@@ -65,7 +65,7 @@ bool LetterBefore(std::string_view text, std::size_t at) {
     std::size_t start = at;
     while (start > 0 && at - start < 4) {
         --start;
-        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) break;
+        if (!IsUtf8Continuation(text[start])) break;
     }
     if (start == at) return false;
     const TUtf8Sequence sequence = ReadUtf8Sequence(text, start);
@@ -108,7 +108,7 @@ TTurnFindings ReadTurn(std::string_view name, unsigned char look, std::string_vi
             found.WordStart = at;
             while (LetterBefore(text, found.WordStart)) {
                 do --found.WordStart;
-                while ((static_cast<unsigned char>(text[found.WordStart]) & 0xC0) == 0x80);
+                while (IsUtf8Continuation(text[found.WordStart]));
             }
             found.WordEnd = end;
             while (LetterAt(text, found.WordEnd)) found.WordEnd += ReadUtf8Sequence(text, found.WordEnd).Length;

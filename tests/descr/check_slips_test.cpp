@@ -11,6 +11,7 @@
 #include "descr/check/entry_watch.h"
 #include "descr/descr_lines.h"
 #include "descr/description_check.h"
+#include "descr/generation.h"
 #include "descr/row_generator.h"
 #include "tests/descr/table_rows.h"
 
@@ -32,8 +33,10 @@ struct TChecked {
 
 TChecked Check(std::string_view text, const std::vector<std::string>& entries, bool extend = false) {
     const auto lines = SplitDescrText(text);
-    const auto checked = GenerateCheckedDescription(lines, TVariableList(entries), Arguments(entries.size()),
-                                                    {.ExtendDescr = extend});
+    const TVariableList list(entries);
+    const std::vector<TVariable> split = list.Split();
+    const std::vector<TEntryOrigin> origins = Arguments(entries.size());
+    const auto checked = Generate({lines, split, origins, {{.ExtendDescr = extend}, true, false}});
     TChecked out{checked.Result.Text, {}, {}};
     EXPECT_TRUE(checked.Result.Ok()) << text;
     for (const auto& problem : checked.Problems) {
@@ -260,7 +263,7 @@ TEST(CheckSlips, CutOfTheColumnThatHasTheValue) {
         AddColumnVariable(variables, header[column], column);
         variables.back().Origin.Place = "столбец " + std::to_string(column + 1);
     }
-    TRowGenerator generator(variables, 0, {}, false, true);
+    TRowGenerator generator(variables, 0, {{}, true, false});
     const auto& results = generator.GenerateRows(TRows({{"DMG2 x", "75", "", "80"}}));
     EXPECT_EQ(results[0].Text, "752 x");
     ASSERT_EQ(generator.Problems().size(), 1u);
