@@ -4,6 +4,8 @@
 // must, the same whichever way the entries are applied.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -271,4 +273,29 @@ TEST(CheckSlips, CutOfTheColumnThatHasTheValue) {
     EXPECT_NE(generator.Problems()[0].Problem.Text.find("переменной «DMG2» (столбец 4)"), std::string::npos)
         << generator.Problems()[0].Problem.Text;
     EXPECT_TRUE(generator.UnusedVariables(generator.VariablesFound()).empty());
+}
+
+// Real texts of public maps' string tables (data/public_map_strings.wts):
+// none of their strings gives a problem, alone, with the look-alike swap, or
+// with entries whose names cannot touch words or tags.
+TEST(CheckSlips, NoProblemInRealTexts) {
+    std::ifstream file(LORVANE_DESCR_TEST_DATA "/public_map_strings.wts", std::ios::binary);
+    if (!file) GTEST_SKIP() << "the strings file cannot be read here";
+    const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> strings;
+    for (std::size_t at = table.find("\n{\n"); at != std::string::npos; at = table.find("\n{\n", at + 1)) {
+        const std::size_t end = table.find("\n}\n", at + 3);
+        ASSERT_NE(end, std::string::npos);
+        strings.push_back(table.substr(at + 3, end - at - 3));
+    }
+    ASSERT_EQ(strings.size(), 33u);
+    for (const std::string& text : strings) {
+        for (const bool extend : {false, true}) {
+            const auto checked = Check(text, {"{урон}=75", "$мана$=10", "%1=5"}, extend);
+            std::vector<std::string> reported;
+            for (std::size_t i = 0; i < checked.Problems.size(); ++i)
+                if (checked.Kinds[i] != TProblemKind::UnusedEntry) reported.push_back(checked.Problems[i]);
+            EXPECT_EQ(reported, std::vector<std::string>{}) << text;
+        }
+    }
 }
