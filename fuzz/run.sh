@@ -9,14 +9,13 @@
 # build/fuzz/artifacts/.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/fuzz"
+source "$(dirname "$0")/../scripts/lib/common.sh"
+root="$LORVANE_ROOT"
+build="$LORVANE_BUILD/fuzz"
 seconds="${1:-60}"
 shift || true
 
-cmake -S "$root" -B "$build" -DLORVANE_FUZZ=ON -DLORVANE_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target descr_fuzz -j2 >/dev/null
+build_tool "$build" descr_fuzz -DLORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # Seeds: byte 0 holds the options (bit 0 ReplaceToN, bit 1 the portable
 # search, bits 2..7 the chunk size less one), byte 1 the growth limit over the
