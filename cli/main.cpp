@@ -14,6 +14,7 @@
 #include "descr/shared/visible_text.h"
 #include "cli/run/file_roles.h"
 #include "cli/run/run_modes.h"
+#include "cli/report/message_lines.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Complain(std::string_view message) {
     std::size_t start = 0;
     while (start <= message.size()) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
-        lines += "lorvane-cli: " + descr::VisibleControls(message.substr(start, end - start)) + "\n";
+        lines += cli::MessageLine(descr::VisibleControls(message.substr(start, end - start)));
         start = end + 1;
     }
     cli::platform::WriteStream(cli::platform::TStream::Err, lines);

@@ -10,6 +10,7 @@
 #include "cli/platform/temporary_table.h"
 #include "descr/shared/utf16.h"
 #include "cli/platform/win32_edge.h"
+#include "cli/report/message_lines.h"
 
 namespace cli::platform {
 
@@ -24,10 +25,14 @@ struct TEventWords {
 };
 
 // Ctrl+Break interrupts as Ctrl+C does; a closed console is a hang-up.
+constexpr TFixedMessageLine kInterrupted("работа прервана (Ctrl+C).");
+constexpr TFixedMessageLine kBroken("работа прервана (Ctrl+Break).");
+constexpr TFixedMessageLine kClosed("работа прервана: окно консоли закрыто.");
+
 constexpr TEventWords kEvents[] = {
-    {CTRL_C_EVENT, 130, "lorvane-cli: работа прервана (Ctrl+C).\n"},
-    {CTRL_BREAK_EVENT, 130, "lorvane-cli: работа прервана (Ctrl+Break).\n"},
-    {CTRL_CLOSE_EVENT, 129, "lorvane-cli: работа прервана: окно консоли закрыто.\n"},
+    {CTRL_C_EVENT, 130, kInterrupted.View()},
+    {CTRL_BREAK_EVENT, 130, kBroken.View()},
+    {CTRL_CLOSE_EVENT, 129, kClosed.View()},
 };
 
 void SayOnStandardError(std::string_view message) {

@@ -5,6 +5,7 @@
 
 #include "cli/platform/platform.h"
 #include "descr/shared/utf8.h"
+#include "cli/report/message_lines.h"
 
 namespace cli {
 
@@ -21,7 +22,7 @@ void TProgress::Advance(std::uint64_t rows) {
     const auto now = TClock::now();
     if (now - start_ < kQuietStart || now - lastShown_ < kRedraw) return;
     lastShown_ = now;
-    const std::string line = "lorvane-cli: обработано строк: " + std::to_string(rows_);
+    const std::string line = std::string(kMessagePrefix) + "обработано строк: " + std::to_string(rows_);
     platform::WriteStream(platform::TStream::Err, "\r" + line);
     shownWidth_ = descr::CountCharacters(line);
 }

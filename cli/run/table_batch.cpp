@@ -152,9 +152,7 @@ std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t r
 void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings) {
     batch.Table.clear();
     batch.Preview.clear();
-    batch.Messages.clear();
-    batch.Stats = {};
-    batch.OverLimit = 0;
+    batch.Report = TOutcomeReport(settings.Report);
     batch.Fatal.clear();
     batch.LargeRows.clear();
     const TRowBlock& rows = batch.Rows;
@@ -162,7 +160,7 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const std::vector<descr::TRowProblem>& found = generator.Problems();
     std::size_t nextFound = 0;
-    const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    const bool labelled = settings.Preview || settings.Report.Stats || settings.Report.MaxBytes;
     // The rows gather as UTF-8 and are encoded a stretch at a time: before
     // each large row, which keeps its place in the encoded text, and at the end.
     const bool encoded = settings.Encoding == TOutputEncoding::Cp1251 || settings.Encoding == TOutputEncoding::Utf16;
@@ -206,24 +204,13 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         }
         const bool named = labelled || !outcome.Ok() || !rowFound.empty();
         const std::string label = named ? RowLabel(rows, row, settings.Columns) : std::string();
-        if (!outcome.Ok()) {
-            batch.Stats.AddFailure();
-            batch.Messages += "lorvane-cli: " + label + ": " + std::string(outcome.Problem) + "\n";
-        } else if (settings.Stats) {
-            batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
-        }
-        for (const auto& problem : rowFound)
-            batch.Messages += "lorvane-cli: " + label + ": " + problem.Problem.Text + "\n";
-        batch.Stats.AddProblems(rowFound.size());
-        if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
-            ++batch.OverLimit;
-            batch.Messages +=
-                "lorvane-cli: " + OverLimitMessage(label, outcome.Result.size(), *settings.MaxBytes) + "\n";
-        }
+        if (!outcome.Ok()) batch.Report.AddFailure(label, outcome.Problem);
+        batch.Report.AddProblems(label, rowFound);
+        if (outcome.Ok()) batch.Report.AddResult(label, outcome.Result, outcome.LookAlikeSaving);
         if (settings.Preview) {
             batch.Shown.clear();
             for (const auto& problem : rowFound) batch.Shown.push_back(problem.Problem);
-            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown}, settings.MaxBytes);
+            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown}, settings.Report.MaxBytes);
         }
     }
     encodeGathered();

@@ -12,7 +12,7 @@
 
 #include "cli/decoding/input_decoding.h"
 #include "cli/decoding/output_encoding.h"
-#include "cli/report/result_stats.h"
+#include "cli/report/outcome_report.h"
 #include "cli/table/row_block.h"
 #include "cli/table/table_columns.h"
 #include "cli/table/table_writer.h"
@@ -29,9 +29,7 @@ struct TTableSettings {
     // The output's encoding; a row with a character it cannot hold fails.
     TOutputEncoding Encoding = TOutputEncoding::Utf8;
     bool Preview = false;
-    bool Stats = false;
-    std::optional<std::size_t> MaxBytes;
-    bool Check = true;
+    TReportSettings Report;
 };
 
 // A row too big to be copied into the batch's table text (its cells and
@@ -52,9 +50,7 @@ struct TTableBatch {
     std::string Table;  // the output rows but the large ones, in the output's encoding
     std::vector<TLargeRow> LargeRows;
     std::string Preview;
-    std::string Messages;  // whole lines, each starting with the program's name
-    TResultStats Stats;    // failed rows and the check's problems counted even without --stats
-    std::size_t OverLimit = 0;
+    TOutcomeReport Report;  // the rows' lines for standard error, and their counts
     // Set when a cell is not well-formed text: the batch's rows before it are
     // done, and the run ends with this message once they are written.
     std::string Fatal;

@@ -78,9 +78,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
                                   &input->Text,
                                   TableOutputEncoding(args, input->Text),
                                   args.HtmlFile.has_value(),
-                                  args.Stats,
-                                  args.MaxBytes,
-                                  args.Check};
+                                  ReportSettings(args)};
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
@@ -97,8 +95,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         generators.emplace_back(variables, settings.Columns.Text,
                                 descr::TGenerationSettings{args.Options, args.Check, args.Stats});
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
-    TResultStats stats;
-    std::size_t overLimit = 0;
+    TOutcomeReport report(settings.Report);
 
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
@@ -108,9 +105,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
         batch.LargeRows.clear();
         if (preview) preview->Write(batch.Preview);
-        progress.Message(batch.Messages);
-        stats.Merge(batch.Stats);
-        overLimit += batch.OverLimit;
+        progress.Message(batch.Report.TakeLines());
+        report.Merge(batch.Report);
         progress.Advance(batch.Rows.RowCount());
         if (!batch.Fatal.empty()) throw TInputError(batch.Fatal);
     };
@@ -125,10 +121,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
 
     const std::vector<descr::TDescrProblem> unused =
         args.Check ? UnusedVariables(generators) : std::vector<descr::TDescrProblem>{};
-    std::string messages;
-    for (const auto& problem : unused) messages += "lorvane-cli: " + problem.Text + "\n";
-    if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
-    stats.AddProblems(unused.size());
+    report.AddProblems({}, unused);
+    platform::WriteStream(platform::TStream::Err, report.TakeLines());
     if (preview) {
         std::string end;
         AppendPreviewTableProblems(end, unused);
@@ -136,11 +130,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         preview->Commit();
     }
     output->Commit();
-    if (args.Stats)
-        platform::WriteStream(platform::TStream::Err, stats.Report(true, args.Options.ExtendDescr, args.Check));
-    if (stats.Failures() > 0) return kExitInputError;
-    if (args.Strict && stats.Problems() > 0) return kExitProblems;
-    return overLimit > 0 ? kExitOverLimit : kExitSuccess;
+    platform::WriteStream(platform::TStream::Err, report.StatsLines(true));
+    return report.ExitStatus();
 }
 
 }  // namespace cli
