@@ -121,7 +121,7 @@ std::vector<TOption> MakeOptions() {
          "разделитель (по умолчанию — по строке заголовка)",
          [](T& t, U u) { SetOnce(t.Args.Separator, ParseSeparator(u.Value), u.Name); }},
         {"--no-check", 0, "", S::Check, "не проверять описания", [](T& t, U) { t.Args.Check = false; }},
-        {"--strict", 0, "", S::Check, "при замечаниях завершаться с кодом 4", [](T& t, U) { t.Args.Strict = true; }},
+        {"--strict", 0, "", S::Check, "при замечаниях завершаться с кодом " + std::to_string(kExitProblems), [](T& t, U) { t.Args.Strict = true; }},
         {"--encoding", 0, JoinChoices(ShownEncodings(kEncodingNames), "|", "|"), S::InputOutput,
          "кодировка входных файлов без метки порядка байтов\n(по умолчанию UTF-8; метка решает сама)",
          [](T& t, U u) { SetOnce(t.Encoding, ParseEncoding(u.Value, kEncodingNames), u.Name); }},

@@ -40,7 +40,8 @@ void SayOnStandardError(std::string_view message) {
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(handle, &mode)) {
-        const std::u16string wide = u"\n" + descr::Utf16FromUtf8(message);
+        const std::u16string wide = descr::Utf16FromUtf8(message);
+        WriteConsoleW(handle, L"\n", 1, &written, nullptr);
         WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     } else {
         WriteFile(handle, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);
