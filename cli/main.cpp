@@ -11,10 +11,10 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/interrupts.h"
 #include "cli/platform/platform.h"
-#include "descr/shared/visible_text.h"
+#include "cli/report/message_lines.h"
 #include "cli/run/file_roles.h"
 #include "cli/run/run_modes.h"
-#include "cli/report/message_lines.h"
+#include "descr/shared/visible_text.h"
 
 namespace {
 

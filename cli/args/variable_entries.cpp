@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/cli_errors.h"
-#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "descr/descr_lines.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 #include "descr/variable_entry.h"
 

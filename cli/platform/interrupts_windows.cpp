@@ -8,9 +8,9 @@
 
 #include "cli/platform/interrupts.h"
 #include "cli/platform/temporary_table.h"
-#include "descr/shared/utf16.h"
 #include "cli/platform/win32_edge.h"
 #include "cli/report/message_lines.h"
+#include "descr/shared/utf16.h"
 
 namespace cli::platform {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/platform/platform.h"
-#include "descr/shared/utf8.h"
 #include "cli/report/message_lines.h"
+#include "descr/shared/utf8.h"
 
 namespace cli {
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
@@ -12,6 +11,7 @@
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/generation.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {

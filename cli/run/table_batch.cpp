@@ -4,12 +4,12 @@
 #include <span>
 
 #include "cli/cli_errors.h"
-#include "descr/shared/text_place.h"
 #include "cli/preview/preview_page.h"
-#include "descr/shared/visible_text.h"
 #include "cli/report/wording.h"
 #include "cli/table/row_checks.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -94,8 +94,8 @@ std::string EncodingProblem(const TRowBlock& rows, std::size_t row, const TRowOu
     const TTableColumns& columns = settings.Columns;
     for (const std::size_t column : columns.Output) {
         if (const auto bad = FindUnencodable(rows.Cell(row, column), settings.Encoding)) {
-            return descr::TMessagePlace().Column(column + 1, descr::VisibleControls(columns.Names[column])).Words() + ": " +
-                   UnencodableMessage(bad->CodePoint);
+            return descr::TMessagePlace().Column(column + 1, descr::VisibleControls(columns.Names[column])).Words() +
+                   ": " + UnencodableMessage(bad->CodePoint);
         }
     }
     if (const auto bad = FindUnencodable(outcome.Result, settings.Encoding))
@@ -210,7 +210,8 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         if (settings.Preview) {
             batch.Shown.clear();
             for (const auto& problem : rowFound) batch.Shown.push_back(problem.Problem);
-            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown}, settings.Report.MaxBytes);
+            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown},
+                              settings.Report.MaxBytes);
         }
     }
     encodeGathered();

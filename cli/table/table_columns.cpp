@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "cli/cli_errors.h"
+#include "cli/table/csv_dialect.h"
 #include "descr/shared/text_place.h"
 #include "descr/shared/visible_text.h"
-#include "cli/table/csv_dialect.h"
 
 namespace cli {
 

@@ -162,7 +162,8 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = c.encoding,
                                       .Report = {}};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text, {options, false, false});
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text,
+                                       {options, false, false});
         TTableBatch batch;
         batch.Rows = Block(rows);
         ProcessBatch(batch, generator, settings);
@@ -186,10 +187,10 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
 TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
     const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
-    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
-                                  .Writer = TTableWriter(';', "\n"),
-                                  .Report = {}};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns), settings.Columns.Text, {options, false, false});
+    const TTableSettings settings{
+        .Columns = LayOutColumns({"text", "a"}, "text", {}), .Writer = TTableWriter(';', "\n"), .Report = {}};
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns),
+                                   settings.Columns.Text, {options, false, false});
     std::vector<std::vector<std::string>> rows;
     std::string expectedTable, expectedMessages;
     for (unsigned i = 0; i < 3000; ++i) {
@@ -219,10 +220,11 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
 // Rows too big to copy into the batch's text are written in their place from
 // the block and their result, quoted as any other row; a failing one too.
 TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
-    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
-                                  .Writer = TTableWriter(';', "\n"),
-                                  .Report = {}};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
+    const TTableSettings settings{
+        .Columns = LayOutColumns({"text", "a"}, "text", {}), .Writer = TTableWriter(';', "\n"), .Report = {}};
+    descr::TRowGenerator generator(
+        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
+        {{}, false, false});
     const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
@@ -263,7 +265,9 @@ TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = encoding,
                                       .Report = {}};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
+        descr::TRowGenerator generator(
+            TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns),
+            settings.Columns.Text, {{}, false, false});
         TTableBatch batch;
         batch.Rows = Block({{"x1"}, {big}, {"x2"}});
         ProcessBatch(batch, generator, settings);
