@@ -80,6 +80,8 @@ TEST(CheckColourTags, ReportsEachTagWithoutEightHexDigits) {
          {"символ 15: за «|C» нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: "
           "«…носит урон: |Cffgg0000Огне…». Допишите цвет полностью, например «|Cffff0000», или уберите «|C»."}},
         {"a|c b|c", {"символ 2" + lead + "«a|c b|c»" + advice, "символ 6" + lead + "«a|c b|c»" + advice}},
+        // Control characters around it show as their symbols, as in every message.
+        {"a\tb|c\x7F\x01", {"символ 4" + lead + "«a␉b|c␡␁»" + advice}},
         {"конец |cff00ff0", {"символ 7" + lead + "«конец |cff00ff0»" + advice}},  // a tag at the very end
     };
     for (const Case& c : cases) EXPECT_EQ(ColourTagProblems(c.line), c.problems) << c.line;
