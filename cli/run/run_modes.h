@@ -4,8 +4,14 @@
 
 #include "cli/args/cli_args.h"
 #include "cli/args/variable_entries.h"
+#include "cli/report/outcome_report.h"
 
 namespace cli {
+
+// How the command line asks for the results to be told.
+inline TReportSettings ReportSettings(const TCliArgs& args) {
+    return {args.Stats, args.MaxBytes, args.Strict, args.Check, args.Options.ExtendDescr};
+}
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries);
 int RunTable(const TCliArgs& args, const TCollectedEntries& entries);
