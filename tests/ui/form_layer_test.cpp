@@ -199,12 +199,16 @@ TEST(WinText, RoundTripsEverythingAnEditCanHold) {
         L"mixed \u00e9\u4e2d\U00010348",
     };
     for (const auto& text : texts) EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(text)) == text);
-    // A surrogate without its partner is no character: UTF-8 cannot hold it,
-    // so it becomes the replacement character, as everywhere else.
-    EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(std::wstring(1, static_cast<wchar_t>(0xD800)) + L"lone high")) ==
-                L"\uFFFDlone high");
-    EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(L"lone low " + std::wstring(1, static_cast<wchar_t>(0xDC01)))) ==
-                L"lone low \uFFFD");
+    // A surrogate without its partner is no character. Going to UTF-8 it
+    // keeps its three-byte form, so that the check of well-formed text can
+    // name it; coming back, each of those three bytes begins no well-formed
+    // sequence and is shown as the replacement character.
+    const std::wstring loneHigh = std::wstring(1, static_cast<wchar_t>(0xD800)) + L"lone high";
+    EXPECT_EQ(forms::Utf8FromWide(loneHigh), "\xED\xA0\x80lone high");
+    EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(loneHigh)) == L"\uFFFD\uFFFD\uFFFDlone high");
+    const std::wstring loneLow = L"lone low " + std::wstring(1, static_cast<wchar_t>(0xDC01));
+    EXPECT_EQ(forms::Utf8FromWide(loneLow), "lone low \xED\xB0\x81");
+    EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(loneLow)) == L"lone low \uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(forms::Utf8FromWide(L"Привет"), "Привет");
     // Broken UTF-8 becomes the replacement character, never a crash.
     EXPECT_TRUE(forms::WideFromUtf8("a\xC3") == L"a\uFFFD");
