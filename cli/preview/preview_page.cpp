@@ -35,6 +35,8 @@ h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 .problems { flex: 1 1 160px; box-sizing: border-box; min-width: 0; background: #fff6dc; color: #3d2b00; border-left: 4px solid #f0b429;
   border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }
 .problem { margin: 4px 0; }
+.levels { margin: 0 0 26px; padding: 8px 0 2px 12px; border-left: 3px solid #c9a227; }
+.levels-label { margin: 0 0 8px; color: #fff; font-weight: 600; font-size: 14px; overflow-wrap: anywhere; }
 .over .tooltip { border-color: #ff3b3b; }
 .failed .tooltip { color: #ff9a9a; font-style: italic; }
 </style>
@@ -95,6 +97,20 @@ void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional
     out += "</div>";
     AppendProblemsList(out, item.Found);
     out += "</div></section>\n";
+}
+
+void AppendPreviewLevelsStart(std::string& out, std::string_view label) {
+    out += "<div class=\"levels\">";
+    if (!label.empty()) {
+        out += "<p class=\"levels-label\">";
+        AppendEscapedHtml(out, label);
+        out += "</p>";
+    }
+    out += "\n";
+}
+
+void AppendPreviewLevelsEnd(std::string& out) {
+    out += "</div>\n";
 }
 
 void AppendPreviewTableProblems(std::string& out, std::span<const descr::TDescrProblem> problems) {

@@ -8,6 +8,8 @@
 namespace cli {
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries);
+// One description at every level, and its learn tooltip when asked for.
+int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries);
 int RunTable(const TCliArgs& args, const TCollectedEntries& entries);
 
 }  // namespace cli

@@ -35,6 +35,7 @@ descr::TCheckedDescription GenerateFromFile(const TCliArgs& args, const TCollect
 }  // namespace
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
+    if (args.Levels) return RunSingleLevels(args, entries);
     const descr::TCheckedDescription generated = GenerateFromFile(args, entries);
     if (!generated.Result.Ok()) throw TInputError(std::string(generated.Result.Error));
     const std::string& result = generated.Result.Text;

@@ -10,6 +10,7 @@
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/progress.h"
+#include "cli/run/level_batch.h"
 #include "cli/run/ordered_pipeline.h"
 #include "cli/run/run_modes.h"
 #include "cli/run/table_batch.h"
@@ -67,20 +68,51 @@ struct TTableInput {
     TTableReader Reader;
 };
 
+// With --levels: the level column's name, which no column of the table may
+// have, and the learn tooltip's column.
+TTableLevels TableLevels(const TCliArgs& args, const TTableColumns& columns) {
+    TTableLevels levels{args.LevelColumn, args.Learn, std::nullopt, args.Options};
+    const auto& names = columns.Names;
+    if (std::find(names.begin(), names.end(), levels.Column) != names.end() || levels.Column == "result" ||
+        levels.Column == "bytes") {
+        throw TUsageError("столбец «" + levels.Column + "» уже есть в таблице: столбцу уровня нужно другое имя (--level-column).");
+    }
+    if (args.LearnColumn) {
+        const auto found = std::find(names.begin(), names.end(), *args.LearnColumn);
+        if (found == names.end())
+            throw TInputError("В таблице нет столбца «" + *args.LearnColumn + "» из --learn-column.");
+        levels.LearnColumn = static_cast<std::size_t>(found - names.begin());
+    }
+    return levels;
+}
+
+// The column of the learn tooltip's text is no variable.
+void DropLearnColumn(TTableColumns& columns, const TTableLevels& levels) {
+    if (!levels.LearnColumn) return;
+    std::erase(columns.Variables, *levels.LearnColumn);
+}
+
 }  // namespace
 
 int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     HintAtTypedInput(*args.TableFile, "таблица");
     auto input = std::make_unique<TTableInput>(args);
     TTableReader& reader = input->Reader;
-    const TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
+    TTableColumns columns = LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns);
+    std::optional<TTableLevels> levels;
+    if (args.Levels) {
+        levels = TableLevels(args, columns);
+        DropLearnColumn(columns, *levels);
+    }
+    const TTableSettings settings{std::move(columns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
                                   &input->Text,
                                   TableOutputEncoding(args, input->Text),
                                   args.HtmlFile.has_value(),
                                   args.Stats,
                                   args.MaxBytes,
-                                  args.Check};
+                                  args.Check,
+                                  levels ? &*levels : nullptr};
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
     std::unique_ptr<TOutputTarget> preview;
@@ -93,8 +125,18 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     const unsigned workers = WorkerCount();
     const std::vector<descr::TRowVariable> variables = TableVariables(entries.List, settings.Columns, entries.Origins);
     std::vector<descr::TRowGenerator> generators;
-    for (unsigned i = 0; i < workers; ++i)
-        generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats, args.Check);
+    // With --levels, each worker's rows at every level, which its generator generates.
+    std::vector<std::unique_ptr<descr::TLevelRows>> levelRows;
+    for (unsigned i = 0; i < workers; ++i) {
+        if (!levels) {
+            generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats, args.Check);
+            continue;
+        }
+        levelRows.push_back(
+            std::make_unique<descr::TLevelRows>(variables, settings.Columns.Names.size(), args.LevelSettings));
+        generators.emplace_back(levelRows.back()->GeneratorVariables(), settings.Columns.Text, args.Options, args.Stats,
+                                args.Check);
+    }
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;
     std::size_t overLimit = 0;
@@ -102,7 +144,10 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
     stages.Bytes = [](const TTableBatch& batch) { return batch.Rows.ByteSize(); };
-    stages.Work = [&](TTableBatch& batch, unsigned worker) { ProcessBatch(batch, generators[worker], settings); };
+    stages.Work = [&](TTableBatch& batch, unsigned worker) {
+        if (levels) return ProcessLevelBatch(batch, generators[worker], *levelRows[worker], settings);
+        ProcessBatch(batch, generators[worker], settings);
+    };
     stages.Write = [&](TTableBatch& batch) {
         WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
         batch.LargeRows.clear();
