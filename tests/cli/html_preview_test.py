@@ -6,8 +6,9 @@ user's text; the colour tags, in capitals too, became coloured spans, each
 ending where the game ends it; the check's problem is shown; control
 characters in keys and values show as their symbols, and only "|n" breaks a
 line) and what it drew (the dark panels, the coloured text, the over-limit
-mark, the problem mark). It then saves a screenshot of the preview of the
-README's example table.
+mark, the problem mark). A table of abilities with levels shows each
+description's levels and learn tooltip together. It then saves a screenshot
+of the preview of the README's example table.
 
 usage: html_preview_test.py LORVANE_CLI EXAMPLE_TABLE SCREENS_DIR
 """
@@ -82,7 +83,10 @@ class TDomSummary(html.parser.HTMLParser):
         self.spans = []  # (colour, text)
         self.text = []
         self.items = []  # [label, tooltip text, line breaks in the tooltip]
+        self.groups = []  # [group label, first item, end item]: a description's levels together
         self._in_title = False
+        self._in_group_label = False
+        self._group_depth = 0
         self._colour = None
         self._in_label = False
         self._tooltip_depth = 0
@@ -98,6 +102,12 @@ class TDomSummary(html.parser.HTMLParser):
         classes = (dict(attrs).get("class") or "").split()
         if tag == "section":
             self.items.append(["", "", 0])
+        if self._group_depth and tag == "div":
+            self._group_depth += 1
+        elif tag == "div" and "levels" in classes:
+            self._group_depth = 1
+            self.groups.append(["", len(self.items), len(self.items)])
+        self._in_group_label = tag == "p" and "levels-label" in classes
         self._in_label = tag == "span" and "label" in classes
         if self._tooltip_depth and tag == "div":
             self._tooltip_depth += 1
@@ -112,9 +122,16 @@ class TDomSummary(html.parser.HTMLParser):
             self._in_label = False
         if tag == "div" and self._tooltip_depth:
             self._tooltip_depth -= 1
+        if tag == "div" and self._group_depth:
+            self._group_depth -= 1
+            if not self._group_depth:
+                self.groups[-1][2] = len(self.items)
+        self._in_group_label = False
         self._in_title = False
 
     def handle_data(self, data):
+        if self._in_group_label:
+            self.groups[-1][0] += data
         if self._in_label:
             self.items[-1][0] += data
         if self._tooltip_depth:
@@ -176,6 +193,45 @@ def check_dom(dom):
     return problems
 
 
+# An ability at three levels as maps write it, and one whose series are too
+# short: the page shows each description's levels and learn tooltip together.
+LEVELS_TABLE = [
+    ["id", "text", "DMG"],
+    ["storm", "Рывок Бури [|cffffcc00Уровень LVL|r]\nУрон: DMG", "75/150/250"],
+    ["broken", "DMG", "1//3"],
+    ["plain", "Щит", ""],
+]
+LEVELS_GROUPS = [
+    ["строка 2 «storm»", [
+        ["уровень 1", "Рывок Бури [Уровень 1]Урон: |cff00ff0075|r/150/250", 1],
+        ["уровень 2", "Рывок Бури [Уровень 2]Урон: 75/|cff00ff00150|r/250", 1],
+        ["уровень 3", "Рывок Бури [Уровень 3]Урон: 75/150/|cff00ff00250|r", 1],
+        ["подсказка изучения", "Рывок Бури [Уровень 1]Рывок Бури [Уровень 2]Рывок Бури [Уровень 3]"
+                               "Урон: 75Урон: 150Урон: 250", 5],
+    ]],
+    ["строка 4 «plain»", [["уровень 1", "Щит", 0], ["подсказка изучения", "Щит", 0]]],
+]
+
+
+def check_levels_dom(dom):
+    """Every level of each description, and its learn tooltip, in one group under the row's label."""
+    summary = TDomSummary()
+    summary.feed(dom)
+    shown = [[label, summary.items[first:end]] for label, first, end in summary.groups]
+    # The series colour is markup inside the tooltip: its text holds no tag.
+    expected = [[label, [[name, text.replace("|cff00ff00", "").replace("|r", ""), breaks]
+                         for name, text, breaks in items]] for label, items in LEVELS_GROUPS]
+    problems = []
+    if shown != expected:
+        problems.append(f"levels shown {shown}, expected {expected}")
+    if not any(label.startswith("строка 3 «broken»") and "пустая часть" in tooltip
+               for label, tooltip, _ in summary.items):
+        problems.append("the row with an empty part is not shown failed")
+    if ("#00ff00", "150") not in summary.spans:
+        problems.append(f"the current level's part is not green: {summary.spans}")
+    return problems
+
+
 def check_pixels(ppm):
     problems = []
     width, height, rgb = read_ppm(ppm)
@@ -215,6 +271,16 @@ def main():
         ppm = os.path.join(work, "shot.ppm")
         subprocess.run(["convert", png, ppm], check=True)
         problems += check_pixels(ppm)
+
+        levels_table = os.path.join(work, "levels.csv")
+        with open(levels_table, "w", encoding="utf-8", newline="") as f:
+            f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in LEVELS_TABLE))
+        levels_page = os.path.join(work, "levels.html")
+        subprocess.run([cli, "--table", levels_table, "--key", "id", "-n", "--level-var", "LVL", "--learn",
+                        "--series-colour", "ff00ff00", "--html", levels_page, "-o", os.path.join(work, "lv.csv")],
+                       check=False, timeout=60)
+        problems += check_levels_dom(chromium(user_data, "--dump-dom", "file://" + levels_page))
+        screenshot(user_data, levels_page, os.path.join(screens, "levels-preview.png"), 800, 900)
 
         example_page = os.path.join(work, "example.html")
         subprocess.run([cli, "--table", example, "--key", "id", "-n", "-x", "--max-bytes", "180",
