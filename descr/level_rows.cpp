@@ -43,6 +43,14 @@ std::vector<TRowVariable> TLevelRows::GeneratorVariables() const {
     return variables;
 }
 
+void TLevelRows::MarkNamesIn(std::string_view text, std::span<unsigned char> found) const {
+    const std::size_t first = settings_.LevelName.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < variables_.size() && first + i < found.size(); ++i) {
+        const std::string& name = variables_[i].Name;
+        if (!name.empty() && text.find(name) != std::string_view::npos) found[first + i] = 1;
+    }
+}
+
 void TLevelRows::Prepare(const TRowCells& rows) {
     rows_ = &rows;
     const std::size_t rowCount = rows.RowCount();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,11 @@ public:
     // whose value may be a series reading its level's value from a column of
     // its own.
     std::vector<TRowVariable> GeneratorVariables() const;
+
+    // Marks in `found`, by the variables GeneratorVariables gives, those
+    // whose names `text` holds (a learn tooltip's own text, which the
+    // generator does not see).
+    void MarkNamesIn(std::string_view text, std::span<unsigned char> found) const;
 
     // Reads each of the rows' values as levels. A row whose series do not
     // read has no levels, and Error says why. `rows` must outlive the view.

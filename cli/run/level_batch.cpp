@@ -163,13 +163,18 @@ void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generate
 }  // namespace
 
 void ProcessLevelBatch(TTableBatch& batch, descr::TRowGenerator& generator, descr::TLevelRows& levels,
-                       const TTableSettings& settings) {
+                       const TTableSettings& settings, std::vector<unsigned char>& learnFound) {
     const std::size_t rowCount = StartBatch(batch, settings);
     batch.Problems.resize(rowCount);
     batch.Generated.clear();
     for (std::size_t row = 0; row < rowCount; ++row) {
         batch.Problems[row] = RowProblem(batch.Rows, row, settings.Columns);
         if (batch.Problems[row].empty()) batch.Generated.push_back(row);
+    }
+    if (settings.Check && settings.Levels->LearnColumn) {
+        learnFound.resize(generator.VariablesFound().size());
+        for (const std::size_t row : batch.Generated)
+            levels.MarkNamesIn(batch.Rows.Cell(row, *settings.Levels->LearnColumn), learnFound);
     }
     const TCheckedRows checked(batch.Rows, batch.Generated);
     levels.Prepare(checked);

@@ -9,8 +9,11 @@
 namespace cli {
 
 // `generator` generates `levels`' rows: it was made from
-// levels.GeneratorVariables(). `settings.Levels` is set.
+// levels.GeneratorVariables(). `settings.Levels` is set. With the check and a
+// learn column, `learnFound` marks by generator variable the names that the
+// learn texts hold, so that a variable used there alone is not reported
+// unused.
 void ProcessLevelBatch(TTableBatch& batch, descr::TRowGenerator& generator, descr::TLevelRows& levels,
-                       const TTableSettings& settings);
+                       const TTableSettings& settings, std::vector<unsigned char>& learnFound);
 
 }  // namespace cli

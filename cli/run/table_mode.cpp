@@ -46,12 +46,17 @@ unsigned WorkerCount() {
 
 // With the check, once every row is done: the entries and columns whose
 // names were in no row, as found by all the generators together.
-std::vector<descr::TDescrProblem> UnusedVariables(const std::vector<descr::TRowGenerator>& generators) {
+// `alsoFound`: by worker, the names found where the generators do not look
+// (learn texts of their own); empty, or shorter, where none.
+std::vector<descr::TDescrProblem> UnusedVariables(const std::vector<descr::TRowGenerator>& generators,
+                                                  const std::vector<std::vector<unsigned char>>& alsoFound) {
     std::vector<unsigned char> found(generators.front().VariablesFound().size(), 0);
     for (const auto& generator : generators) {
         const auto flags = generator.VariablesFound();
         for (std::size_t i = 0; i < found.size(); ++i) found[i] |= flags[i];
     }
+    for (const auto& flags : alsoFound)
+        for (std::size_t i = 0; i < found.size() && i < flags.size(); ++i) found[i] |= flags[i];
     return generators.front().UnusedVariables(found);
 }
 
@@ -127,6 +132,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     std::vector<descr::TRowGenerator> generators;
     // With --levels, each worker's rows at every level, which its generator generates.
     std::vector<std::unique_ptr<descr::TLevelRows>> levelRows;
+    std::vector<std::vector<unsigned char>> learnFound(workers);
     for (unsigned i = 0; i < workers; ++i) {
         if (!levels) {
             generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats, args.Check);
@@ -145,7 +151,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
     stages.Bytes = [](const TTableBatch& batch) { return batch.Rows.ByteSize(); };
     stages.Work = [&](TTableBatch& batch, unsigned worker) {
-        if (levels) return ProcessLevelBatch(batch, generators[worker], *levelRows[worker], settings);
+        if (levels)
+            return ProcessLevelBatch(batch, generators[worker], *levelRows[worker], settings, learnFound[worker]);
         ProcessBatch(batch, generators[worker], settings);
     };
     stages.Write = [&](TTableBatch& batch) {
@@ -168,7 +175,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     input.reset();  // settings.Text with it: no batch is left to check
 
     const std::vector<descr::TDescrProblem> unused =
-        args.Check ? UnusedVariables(generators) : std::vector<descr::TDescrProblem>{};
+        args.Check ? UnusedVariables(generators, learnFound) : std::vector<descr::TDescrProblem>{};
     std::string messages;
     for (const auto& problem : unused) messages += "lorvane-cli: " + problem.Text + "\n";
     if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);

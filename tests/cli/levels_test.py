@@ -97,6 +97,10 @@ TABLE_CASES = [
      "text,learn,N,уровень,result,bytes\n"
      "Щит LVL,Щит LVL,,1,Щит 1,8\nЩит LVL,Щит LVL,,2,Щит 2,8\nЩит LVL,Щит LVL,,learn,Щит 1|nЩит 2,18\n"
      "Шар N,,3,1,Шар 3,8\nШар N,,3,learn,,0\n", ""),
+    ("a column used in the learn text alone is no unused column", ["--table", "t.csv", "--learn-column", "learn"],
+     {"t.csv": "text,learn,CD\nx,CD сек.,8/6\n"}, b"", 0,
+     "text,learn,CD,level,result,bytes\nx,CD сек.,8/6,1,x,1\nx,CD сек.,8/6,2,x,1\nx,CD сек.,8/6,learn,8 сек.|n6 сек.,20\n",
+     ""),
     ("a table's problems and limits name the row and the level",
      ["--table", "t.csv", "--key", "id", "--levels", "--max-bytes", "3"], {"t.csv": "id,text,C\nk,C,ab/|cff00\n"},
      b"", 3, "id,text,C,level,result,bytes\nk,C,ab/|cff00,1,ab,2\nk,C,ab/|cff00,2,|cff00,6\n",
