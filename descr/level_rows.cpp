@@ -20,6 +20,7 @@ TLevelRows::TLevelRows(std::vector<TRowVariable> variables, std::size_t columnCo
     for (const TRowVariable& variable : variables_) {
         const bool fixed = !variable.Column && variable.Value &&
                            variable.Value->find(settings_.Separator) == std::string::npos;
+        if (!fixed) ownVariables_.push_back(ownColumn_.size());
         ownColumn_.push_back(fixed ? kFixed : ownColumns_++);
     }
 }
@@ -57,8 +58,8 @@ void TLevelRows::Prepare(const TRowCells& rows) {
     errors_.assign(rowCount, {});
     levelStart_.assign(1, 0);
     levelRow_.clear();
-    values_.assign(rowCount * variables_.size(), {});
-    present_.assign(rowCount * variables_.size(), 0);
+    values_.assign(rowCount * ownColumns_, {});
+    present_.assign(rowCount * ownColumns_, 0);
     cells_.clear();
     coloured_.clear();
     colouredAt_.clear();
@@ -73,17 +74,16 @@ void TLevelRows::Prepare(const TRowCells& rows) {
 
 // The row's values, read as levels, and its level rows' own cells.
 void TLevelRows::ReadRow(std::size_t row) {
-    const std::size_t base = row * variables_.size();
+    const std::size_t base = row * ownColumns_;
     reading_.clear();
     readVariable_.clear();
-    for (std::size_t i = 0; i < variables_.size(); ++i) {
+    for (const std::size_t i : ownVariables_) {
         auto value = RowValue(variables_[i], *rows_, row, prefixed_);
         if (!value) continue;
         // A value put together with a cell prefix is kept for the whole batch.
         if (value->data() == prefixed_.data()) value = prefixedValues_.emplace_back(*value);
-        values_[base + i] = *value;
-        present_[base + i] = 1;
-        if (ownColumn_[i] == kFixed) continue;
+        values_[base + ownColumn_[i]] = *value;
+        present_[base + ownColumn_[i]] = 1;
         reading_.push_back({variables_[i].Name, *value});
         readVariable_.push_back(i);
     }
@@ -99,7 +99,7 @@ void TLevelRows::ReadRow(std::size_t row) {
         levelRow_.push_back(row);
         const std::size_t cellsStart = cells_.size();
         cells_.resize(cellsStart + ownColumns_ + 1);
-        colouredAt_.resize(cells_.size(), {kFixed, 0});
+        if (coloured) colouredAt_.resize(cells_.size(), {kFixed, 0});
         cells_.back() = LevelNumber(level);
         for (std::size_t read = 0; read < readVariable_.size(); ++read) {
             const std::size_t cell = cellsStart + ownColumn_[readVariable_[read]];
@@ -126,16 +126,21 @@ void TLevelRows::LevelEntries(std::size_t row, std::size_t level, std::vector<TV
                               bool coloured) const {
     entries.clear();
     if (!settings_.LevelName.empty()) entries.push_back({settings_.LevelName, LevelNumber(level)});
-    const std::size_t base = row * variables_.size();
+    const std::size_t base = row * ownColumns_;
     const bool fromCells = coloured || settings_.SeriesColour.empty();
     const std::size_t levelRow = FirstLevel(row) + level;
     std::vector<std::string_view> parts;
     for (std::size_t i = 0; i < variables_.size(); ++i) {
-        if (!present_[base + i]) continue;
-        std::string_view value = values_[base + i];
-        if (ownColumn_[i] != kFixed && fromCells) {
-            value = cells_[levelRow * (ownColumns_ + 1) + ownColumn_[i]];
-        } else if (ownColumn_[i] != kFixed) {
+        const std::size_t own = ownColumn_[i];
+        if (own == kFixed) {
+            if (variables_[i].Value) entries.push_back({variables_[i].Name, *variables_[i].Value});
+            continue;
+        }
+        if (!present_[base + own]) continue;
+        std::string_view value = values_[base + own];
+        if (fromCells) {
+            value = cells_[levelRow * (ownColumns_ + 1) + own];
+        } else {
             parts.clear();
             SplitLevelSeries(value, settings_.Separator, parts);
             if (parts.size() > 1) value = parts[level];
@@ -147,10 +152,11 @@ void TLevelRows::LevelEntries(std::size_t row, std::size_t level, std::vector<TV
 void TLevelRows::LevelNames(std::size_t row, std::vector<std::string_view>& names) const {
     names.clear();
     if (!settings_.LevelName.empty()) names.push_back(settings_.LevelName);
-    const std::size_t base = row * variables_.size();
-    for (std::size_t i = 0; i < variables_.size(); ++i) {
-        if (!present_[base + i] || ownColumn_[i] == kFixed || variables_[i].Name.empty()) continue;
-        if (values_[base + i].find(settings_.Separator) != std::string_view::npos) names.push_back(variables_[i].Name);
+    const std::size_t base = row * ownColumns_;
+    for (const std::size_t i : ownVariables_) {
+        const std::size_t own = base + ownColumn_[i];
+        if (!present_[own] || variables_[i].Name.empty()) continue;
+        if (values_[own].find(settings_.Separator) != std::string_view::npos) names.push_back(variables_[i].Name);
     }
 }
 

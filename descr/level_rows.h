@@ -75,6 +75,7 @@ private:
 
     std::vector<TRowVariable> variables_;
     std::vector<std::size_t> ownColumn_;  // by variable: its level column, or kFixed
+    std::vector<std::size_t> ownVariables_;  // the variables with a level column, in order
     std::size_t ownColumns_ = 0;
     std::size_t columnCount_;
     TLevelSettings settings_;
@@ -84,8 +85,8 @@ private:
     std::vector<std::string> errors_;        // by row
     std::vector<std::size_t> levelStart_;    // by row, and one past the last
     std::vector<std::size_t> levelRow_;      // by level row: its row
-    std::vector<std::string_view> values_;   // by row and variable: its value in the row
-    std::vector<unsigned char> present_;     // by row and variable: it has one
+    std::vector<std::string_view> values_;   // by row and level column: its variable's value in the row
+    std::vector<unsigned char> present_;     // by row and level column: its variable has one
     std::vector<std::string_view> cells_;    // by level row and own column
     std::string coloured_;
     // By level row and own column: where its coloured series is in coloured_.

@@ -107,9 +107,9 @@ std::string TLevelBatchWriter::WhyUnwritable(std::size_t row, std::span<const TL
 
 void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generated,
                             std::vector<descr::TDescrResult>& results, std::span<const descr::TRowProblem> found) {
-    const std::string label = RowLabel(batch_.Rows, row, settings_.Columns);
-    if (!generated) return Failed(row, label, batch_.Problems[row]);
-    if (levels_.Levels(*generated) == 0) return Failed(row, label, levels_.Error(*generated));
+    if (!generated) return Failed(row, RowLabel(batch_.Rows, row, settings_.Columns), batch_.Problems[row]);
+    if (levels_.Levels(*generated) == 0)
+        return Failed(row, RowLabel(batch_.Rows, row, settings_.Columns), levels_.Error(*generated));
 
     outcomes_.clear();
     const std::size_t firstLevel = levels_.FirstLevel(*generated);
@@ -127,6 +127,11 @@ void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generate
         learn.Result = &learn_;
         outcomes_.push_back(std::move(learn));
     }
+    // The row is named only where something is said about it.
+    bool named = settings_.Preview || settings_.Stats || settings_.MaxBytes;
+    for (const TLevelOutcome& outcome : outcomes_)
+        named = named || !outcome.Result->Ok() || !outcome.Found.empty() || !outcome.LearnFound.empty();
+    const std::string label = named ? RowLabel(batch_.Rows, row, settings_.Columns) : std::string();
     for (const TLevelOutcome& outcome : outcomes_) {
         if (!outcome.Result->Ok())
             return Failed(row, label, LevelWords(outcome.Level) + ": " + std::string(outcome.Result->Error));
@@ -138,8 +143,8 @@ void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generate
     for (const TLevelOutcome& outcome : outcomes_) {
         const std::string_view result = outcome.Result->Text;
         WriteRow(row, LevelCell(outcome.Level), result, true);
-        const std::string levelLabel = LevelLabel(label, outcome.Level);
-        if (settings_.Stats) batch_.Stats.Add(levelLabel, result, outcome.Result->LookAlikeSaving);
+        if (settings_.Stats)
+            batch_.Stats.Add(LevelLabel(label, outcome.Level), result, outcome.Result->LookAlikeSaving);
         // Each problem kept with its level, then worded with it.
         std::vector<TLevelProblem> problems;
         for (const auto& problem : outcome.Found) problems.push_back({outcome.Level, problem.Problem});
@@ -149,7 +154,9 @@ void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generate
         batch_.Stats.AddProblems(problems.size());
         if (settings_.MaxBytes && result.size() > *settings_.MaxBytes) {
             ++batch_.OverLimit;
-            batch_.Messages += "lorvane-cli: " + OverLimitMessage(levelLabel, result.size(), *settings_.MaxBytes) + "\n";
+            batch_.Messages += "lorvane-cli: " +
+                               OverLimitMessage(LevelLabel(label, outcome.Level), result.size(), *settings_.MaxBytes) +
+                               "\n";
         }
         if (settings_.Preview) {
             shown.clear();
