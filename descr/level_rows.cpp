@@ -18,8 +18,8 @@ TLevelRows::TLevelRows(std::vector<TRowVariable> variables, std::size_t columnCo
     // A fixed value that is no series is the same at every level and stays
     // one of the entries applied to many rows at once.
     for (const TRowVariable& variable : variables_) {
-        const bool fixed = !variable.Column && variable.Value &&
-                           variable.Value->find(settings_.Separator) == std::string::npos;
+        const bool fixed =
+            !variable.Column && variable.Value && variable.Value->find(settings_.Separator) == std::string::npos;
         if (!fixed) ownVariables_.push_back(ownColumn_.size());
         ownColumn_.push_back(fixed ? kFixed : ownColumns_++);
     }

@@ -63,8 +63,7 @@ public:
     // row, each series by its level's part alone or, with `coloured` and a
     // series colour set, whole with that part coloured. They point into the
     // view.
-    void LevelEntries(std::size_t row, std::size_t level, std::vector<TVariable>& entries,
-                      bool coloured = false) const;
+    void LevelEntries(std::size_t row, std::size_t level, std::vector<TVariable>& entries, bool coloured = false) const;
     // The names that change from level to level in the row: the level's name
     // and those of its series.
     void LevelNames(std::size_t row, std::vector<std::string_view>& names) const;
@@ -74,7 +73,7 @@ private:
     void ReadRow(std::size_t row);
 
     std::vector<TRowVariable> variables_;
-    std::vector<std::size_t> ownColumn_;  // by variable: its level column, or kFixed
+    std::vector<std::size_t> ownColumn_;     // by variable: its level column, or kFixed
     std::vector<std::size_t> ownVariables_;  // the variables with a level column, in order
     std::size_t ownColumns_ = 0;
     std::size_t columnCount_;
@@ -82,16 +81,16 @@ private:
 
     // Of the last Prepare.
     const TRowCells* rows_ = nullptr;
-    std::vector<std::string> errors_;        // by row
-    std::vector<std::size_t> levelStart_;    // by row, and one past the last
-    std::vector<std::size_t> levelRow_;      // by level row: its row
-    std::vector<std::string_view> values_;   // by row and level column: its variable's value in the row
-    std::vector<unsigned char> present_;     // by row and level column: its variable has one
-    std::vector<std::string_view> cells_;    // by level row and own column
+    std::vector<std::string> errors_;       // by row
+    std::vector<std::size_t> levelStart_;   // by row, and one past the last
+    std::vector<std::size_t> levelRow_;     // by level row: its row
+    std::vector<std::string_view> values_;  // by row and level column: its variable's value in the row
+    std::vector<unsigned char> present_;    // by row and level column: its variable has one
+    std::vector<std::string_view> cells_;   // by level row and own column
     std::string coloured_;
     // By level row and own column: where its coloured series is in coloured_.
     std::vector<std::pair<std::size_t, std::size_t>> colouredAt_;
-    std::deque<std::string> numbers_;        // "1", "2", ...: kept in place as more are added
+    std::deque<std::string> numbers_;  // "1", "2", ...: kept in place as more are added
     std::string prefixed_;
     std::deque<std::string> prefixedValues_;  // values put together with a cell prefix
     TLevelSeries reader_;

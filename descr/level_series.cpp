@@ -47,13 +47,14 @@ bool TLevelSeries::Read(std::span<const TLevelValue> values, std::string_view se
         if (levels_ > 1 && count != levels_) differ = true;
         if (levels_ == 1) levels_ = count;
     }
-    if (!empty.empty()) error_ = "В серии уровней пустая часть: " + empty + ". Впишите значение или уберите лишний разделитель.";
+    if (!empty.empty())
+        error_ = "В серии уровней пустая часть: " + empty + ". Впишите значение или уберите лишний разделитель.";
     if (differ) {
         std::string counts;
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (counts_[i] == 1) continue;
-            counts += (counts.empty() ? "" : ", ") + Quoted(values[i].Name) + " — " +
-                      DescribeCount(counts_[i], kLevelNoun);
+            counts +=
+                (counts.empty() ? "" : ", ") + Quoted(values[i].Name) + " — " + DescribeCount(counts_[i], kLevelNoun);
         }
         error_ += (error_.empty() ? "" : " ") + std::string("Серии уровней разной длины: ") + counts +
                   ". У всех серий одного описания должно быть одно число уровней.";

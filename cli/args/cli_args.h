@@ -44,7 +44,7 @@ struct TCliArgs {
     // each level; each level gives its own result.
     bool Levels = false;
     descr::TLevelSettings LevelSettings;
-    bool Learn = false;  // the learn tooltip after the levels
+    bool Learn = false;                      // the learn tooltip after the levels
     std::optional<std::string> LearnColumn;  // in a table, the learn tooltip's own text
     std::string LevelColumn = "level";       // in a table, the output column that names the level
 };

@@ -93,7 +93,8 @@ std::string FileName(TOptionUse& use) {
 // A separator or a name given with a levels option: never empty, and a name
 // never holds "=", which would cut it as an entry is cut.
 std::string LevelText(TOptionUse& use, std::string_view what, bool name) {
-    if (use.Value.empty()) throw TUsageError(std::string(use.Name) + " ждёт " + std::string(what) + ", а не пустую строку.");
+    if (use.Value.empty())
+        throw TUsageError(std::string(use.Name) + " ждёт " + std::string(what) + ", а не пустую строку.");
     if (name && use.Value.find('=') != std::string::npos)
         throw TUsageError(std::string(use.Name) + " ждёт имя без «=», а не " + Quoted(use.Value) + ".");
     return std::move(use.Value);
@@ -102,8 +103,9 @@ std::string LevelText(TOptionUse& use, std::string_view what, bool name) {
 std::string ParseColour(const std::string& value, std::string_view option) {
     const bool hex = value.size() == 8 && value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
     if (!hex) {
-        throw TUsageError(std::string(option) + " ждёт цвет AARRGGBB из восьми шестнадцатеричных цифр (ff00ff00), а не " +
-                          Quoted(value) + ".");
+        throw TUsageError(std::string(option) +
+                          " ждёт цвет AARRGGBB из восьми шестнадцатеричных цифр (ff00ff00), а не " + Quoted(value) +
+                          ".");
     }
     return value;
 }
@@ -133,7 +135,8 @@ std::vector<TOption> MakeOptions() {
          [](T& t, U) { t.Args.Options.ReplaceToN = true; }},
         {"--look-alikes", 'x', "", S::Description, "заменять 17 русских букв латинскими двойниками",
          [](T& t, U) { t.Args.Options.ExtendDescr = true; }},
-        {"--levels", 0, "", S::Levels, "включить серии уровней (их включает и любой\nпараметр ниже, кроме --level-column)",
+        {"--levels", 0, "", S::Levels,
+         "включить серии уровней (их включает и любой\nпараметр ниже, кроме --level-column)",
          [](T& t, U) { t.Args.Levels = true; }},
         {"--level-sep", 0, "S", S::Levels, "разделитель частей серии (по умолчанию «/»)",
          [](T& t, U u) {

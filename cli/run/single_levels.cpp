@@ -108,8 +108,7 @@ int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries) {
         if (const auto bad = FindUnencodable(result, encoding)) {
             const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
             throw TInputError("Результат, " + LevelWords(made.Level) + ", " +
-                              TMessagePlace().Character(character).Words() + ": " +
-                              UnencodableMessage(bad->CodePoint));
+                              TMessagePlace().Character(character).Words() + ": " + UnencodableMessage(bad->CodePoint));
         }
     }
 
@@ -147,8 +146,8 @@ int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries) {
         stats.Add(LevelWords(made.Level), made.Result.Text, made.Result.LookAlikeSaving);
         if (!args.MaxBytes || made.Result.Text.size() <= *args.MaxBytes) continue;
         ++overLimit;
-        messages += "lorvane-cli: " + OverLimitMessage(LevelWords(made.Level), made.Result.Text.size(), *args.MaxBytes) +
-                    "\n";
+        messages +=
+            "lorvane-cli: " + OverLimitMessage(LevelWords(made.Level), made.Result.Text.size(), *args.MaxBytes) + "\n";
     }
     stats.AddProblems(problems.size());
     if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);

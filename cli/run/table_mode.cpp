@@ -78,10 +78,11 @@ struct TTableInput {
 TTableLevels TableLevels(const TCliArgs& args, const TTableColumns& columns) {
     TTableLevels levels{args.LevelColumn, args.Learn, std::nullopt, args.Options};
     const auto& names = columns.Names;
-    if (std::find(names.begin(), names.end(), levels.Column) != names.end() || levels.Column == "result" ||
-        levels.Column == "bytes") {
-        throw TUsageError("столбец «" + levels.Column + "» уже есть в таблице: столбцу уровня нужно другое имя (--level-column).");
-    }
+    const std::string another = ": столбцу уровня нужно другое имя (--level-column).";
+    if (levels.Column == "result" || levels.Column == "bytes")
+        throw TUsageError("столбец «" + levels.Column + "» программа добавляет сама" + another);
+    if (std::find(names.begin(), names.end(), levels.Column) != names.end())
+        throw TUsageError("столбец «" + levels.Column + "» уже есть в таблице" + another);
     if (args.LearnColumn) {
         const auto found = std::find(names.begin(), names.end(), *args.LearnColumn);
         if (found == names.end())

@@ -110,7 +110,8 @@ TABLE_CASES = [
      {"t.csv": "text;level\nx;1\n"}, b"", 2, "",
      ["lorvane-cli: столбец «level» уже есть в таблице: столбцу уровня нужно другое имя (--level-column)."]),
     ("a level column named like the output's own", ["--table", "t.csv", "--level-column", "result", "--levels"],
-     {"t.csv": "text\nx\n"}, b"", 2, "", ["столбец «result» уже есть в таблице"]),
+     {"t.csv": "text\nx\n"}, b"", 2, "",
+     ["lorvane-cli: столбец «result» программа добавляет сама: столбцу уровня нужно другое имя (--level-column)."]),
     ("a learn column the table lacks", ["--table", "t.csv", "--learn-column", "изучение"], {"t.csv": "text\nx\n"},
      b"", 1, "", ["lorvane-cli: В таблице нет столбца «изучение» из --learn-column."]),
 ]

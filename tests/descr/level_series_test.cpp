@@ -108,16 +108,17 @@ TEST(LevelRows, EachRowGivesOneRowPerLevel) {
     TLevelRows levels(variables, 2, settings);
     const TRows rows({
         {"$name LVL: $dmg, $cd", "75/150/250"},
-        {"$name LVL: $dmg, $cd", ""},             // the entry's series
-        {"$name LVL: $dmg, $cd", "10/20"},        // counts differ
-        {"$name LVL: $dmg", "5"},                 // the same at every level
+        {"$name LVL: $dmg, $cd", ""},       // the entry's series
+        {"$name LVL: $dmg, $cd", "10/20"},  // counts differ
+        {"$name LVL: $dmg", "5"},           // the same at every level
     });
     levels.Prepare(rows);
     EXPECT_EQ(levels.Levels(0), 3u);
     EXPECT_EQ(levels.Levels(1), 3u);
     EXPECT_EQ(levels.Levels(2), 0u);
-    EXPECT_EQ(levels.Error(2), "Серии уровней разной длины: «$cd» — 3 уровня, «$dmg» — 2 уровня. "
-                               "У всех серий одного описания должно быть одно число уровней.");
+    EXPECT_EQ(levels.Error(2),
+              "Серии уровней разной длины: «$cd» — 3 уровня, «$dmg» — 2 уровня. "
+              "У всех серий одного описания должно быть одно число уровней.");
     EXPECT_EQ(levels.Levels(3), 3u);  // $cd is a series everywhere
     EXPECT_EQ(levels.FirstLevel(3), 6u);
 
@@ -150,8 +151,10 @@ TEST(LevelRows, SeriesColourWritesTheWholeSeries) {
     levels.Prepare(rows);
     TRowGenerator generator(levels.GeneratorVariables(), 0, {}, false);
     const std::vector<std::string> expected = {
-        "Урон: |cff00ff00120|r\\180\\210\\240 x", "Урон: 120\\|cff00ff00180|r\\210\\240 x",
-        "Урон: 120\\180\\|cff00ff00210|r\\240 x", "Урон: 120\\180\\210\\|cff00ff00240|r x",
+        "Урон: |cff00ff00120|r\\180\\210\\240 x",
+        "Урон: 120\\|cff00ff00180|r\\210\\240 x",
+        "Урон: 120\\180\\|cff00ff00210|r\\240 x",
+        "Урон: 120\\180\\210\\|cff00ff00240|r x",
         "1/2",
     };
     EXPECT_EQ(Texts(generator.GenerateRows(levels)), expected);
