@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"
 

@@ -20,7 +20,7 @@
 
 #include "bench/bench_inputs.h"
 #include "descr/description_check.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 
 namespace {
 

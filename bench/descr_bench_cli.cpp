@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 
 namespace {
 

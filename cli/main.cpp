@@ -11,7 +11,7 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/interrupts.h"
 #include "cli/platform/platform.h"
-#include "cli/report/visible_text.h"
+#include "descr/shared/visible_text.h"
 #include "cli/run/file_roles.h"
 #include "cli/run/run_modes.h"
 
@@ -24,7 +24,7 @@ void Complain(std::string_view message) {
     std::size_t start = 0;
     while (start <= message.size()) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
-        lines += "lorvane-cli: " + cli::VisibleControls(message.substr(start, end - start)) + "\n";
+        lines += "lorvane-cli: " + descr::VisibleControls(message.substr(start, end - start)) + "\n";
         start = end + 1;
     }
     cli::platform::WriteStream(cli::platform::TStream::Err, lines);

@@ -6,6 +6,8 @@
 // for it.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>

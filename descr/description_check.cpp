@@ -2,6 +2,8 @@
 // are applied, the finished line read for broken colour tags.
 #include "descr/description_check.h"
 
+#include "descr/generation.h"
+
 #include <utility>
 
 #include "descr/check/entry_watch.h"
@@ -25,13 +27,12 @@ void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems
 namespace {
 
 // With no origins, the entries are the window's list.
-TCheckedDescription Generate(std::span<const std::string_view> lines, const TVariableList& variables,
-                             std::span<const TEntryOrigin> origins, TDescrOptions options, bool measureSaving) {
-    const std::vector<TVariable> entries = variables.Split();
+TCheckedDescription GenerateChecked(std::span<const std::string_view> lines, std::span<const TVariable> entries,
+                                    std::vector<TEntryOrigin> origins, TDescrOptions options, bool measureSaving) {
     std::vector<std::string_view> names;
     names.reserve(entries.size());
     for (const TVariable& entry : entries) names.push_back(entry.Name);
-    const TVariableCheck check(std::move(names), std::vector<TEntryOrigin>(origins.begin(), origins.end()));
+    const TVariableCheck check(std::move(names), std::move(origins));
 
     TCheckedDescription checked;
     std::vector<unsigned char> found(entries.size(), 0);
@@ -48,17 +49,21 @@ TCheckedDescription Generate(std::span<const std::string_view> lines, const TVar
 
 }  // namespace
 
-TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
-                                               TDescrOptions options) {
-    return Generate(lines, variables, {}, options, false);
+TCheckedDescription Generate(const TDescrRequest& request) {
+    const TGenerationSettings& settings = request.Settings;
+    if (!settings.Check) {
+        return {GenerateDescription(request.Lines, request.Entries, settings.Options, settings.MeasureSaving), {}};
+    }
+    std::vector<TEntryOrigin> origins(request.Origins.begin(), request.Origins.end());
+    if (!origins.empty()) origins.resize(request.Entries.size());
+    return GenerateChecked(request.Lines, request.Entries, std::move(origins), settings.Options,
+                           settings.MeasureSaving);
 }
 
 TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
-                                               std::span<const TEntryOrigin> origins, TDescrOptions options,
-                                               bool measureSaving) {
-    std::vector<TEntryOrigin> given(origins.begin(), origins.end());
-    given.resize(variables.Count());
-    return Generate(lines, variables, given, options, measureSaving);
+                                               TDescrOptions options) {
+    const std::vector<TVariable> entries = variables.Split();
+    return Generate({lines, entries, {}, {options, true, false}});
 }
 
 }  // namespace descr

@@ -1,7 +1,7 @@
 // The generator's three steps in order: join the lines, apply the variables,
 // swap the look-alikes. The one place they are put together for one text; the
 // rows of a table (row_generator.cpp) take the same steps over many at once.
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 
 #include "descr/apply_variables.h"
 #include "descr/check/apply_watch.h"

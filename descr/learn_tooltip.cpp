@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "descr/generate_description.h"
+
 namespace descr {
 
 namespace {

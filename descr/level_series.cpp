@@ -1,6 +1,8 @@
 // Splitting values into their levels, and what is wrong with a series.
 #include "descr/level_series.h"
 
+#include "descr/shared/visible_text.h"
+
 namespace descr {
 
 void SplitLevelSeries(std::string_view value, std::string_view separator, std::vector<std::string_view>& parts) {
@@ -14,14 +16,6 @@ void SplitLevelSeries(std::string_view value, std::string_view separator, std::v
         start = end + separator.size();
     }
 }
-
-namespace {
-
-std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
-}
-
-}  // namespace
 
 bool TLevelSeries::Read(std::span<const TLevelValue> values, std::string_view separator) {
     separator_ = separator;

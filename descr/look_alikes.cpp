@@ -12,6 +12,7 @@
 #include <bit>
 
 #include "descr/shared/simd.h"
+#include "descr/shared/utf8.h"
 
 namespace descr {
 
@@ -53,7 +54,7 @@ constexpr auto kLatinTable = MakeLatinTable();
 // branches, which would mispredict on mixed text.
 unsigned LatinFor(unsigned lead, unsigned trail) {
     const unsigned cyrillic =
-        static_cast<unsigned>((lead & 0xFEu) == 0xD0u) & static_cast<unsigned>((trail & 0xC0u) == 0x80u);
+        static_cast<unsigned>((lead & 0xFEu) == 0xD0u) & static_cast<unsigned>(IsUtf8Continuation(static_cast<char>(trail)));
     return kLatinTable[((lead & 1u) << 6) | (trail & 0x3Fu) | ((cyrillic ^ 1u) * kNotALetter)];
 }
 

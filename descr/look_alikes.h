@@ -2,6 +2,8 @@
 // look-alikes for those Latin letters.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -9,6 +9,8 @@
 // the text's length.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

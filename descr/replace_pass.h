@@ -4,6 +4,8 @@
 // again.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "descr/check/problem_texts.h"
 #include "descr/name_search.h"
 #include "descr/row_generator.h"
+#include "descr/row_run.h"
 #include "descr/row_value.h"
 #include "descr/shared/utf8.h"
 
@@ -27,7 +28,7 @@ bool Occurs(std::string_view text, std::string_view name) {
 
 // A run of fixed entries over the group; with the check watched, stopping as
 // soon as one of them is about to cut a later name.
-bool TRowGenerator::ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_t firstFixed) {
+bool TRowRun::ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_t firstFixed) {
     std::optional<TEntryWatch> watch;
     if (check_) {
         const std::span<const std::size_t> variableOf(fixedVariable_.data() + firstFixed, entries.size());
@@ -40,7 +41,7 @@ bool TRowGenerator::ApplyWatchedToGroup(std::span<const TVariable> entries, std:
 }
 
 // Whether the group holds a later name that holds this variable's name.
-bool TRowGenerator::HeldNameInGroup(const TRowVariable& variable) {
+bool TRowRun::HeldNameInGroup(const TRowVariable& variable) {
     for (const std::string_view name : check_->Holding().NamesHolding(VariableIndex(variable)))
         if (Occurs(joined_, name)) return true;
     return false;
@@ -48,7 +49,7 @@ bool TRowGenerator::HeldNameInGroup(const TRowVariable& variable) {
 
 // Before the look-alikes are swapped: each row's text, where the name of a
 // column with no value in that row is still there.
-void TRowGenerator::FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
+void TRowRun::FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
     const std::string_view joined = joined_;
     std::size_t partStart = 0;
     for (std::size_t row = first; row < end; ++row) {
@@ -71,7 +72,7 @@ void TRowGenerator::FindNamesLeftInGroup(const TRowCells& rows, std::size_t firs
 
 // The group is done: what it found counts, and its lines are read for
 // broken colour tags.
-void TRowGenerator::CommitGroupCheck(std::size_t first, std::size_t end) {
+void TRowRun::CommitGroupCheck(std::size_t first, std::size_t end) {
     for (std::size_t i = 0; i < found_.size(); ++i) found_[i] |= groupFound_[i];
     const auto groupStart = static_cast<std::ptrdiff_t>(problems_.size());
     for (TRowProblem& problem : groupProblems_) problems_.push_back(std::move(problem));
@@ -87,7 +88,7 @@ void TRowGenerator::CommitGroupCheck(std::size_t first, std::size_t end) {
 
 // One row, its entries (entries_, entryVariable_, present_) and lines
 // (lines_) laid out, generated under watch.
-void TRowGenerator::GenerateRowWatched(std::size_t row) {
+void TRowRun::GenerateRowWatched(std::size_t row) {
     rowProblems_.clear();
     rowFound_.assign(variables_.size(), 0);
     TEntryWatch watch(*check_, {entries_, entryVariable_, present_}, rowFound_, &rowProblems_);
@@ -98,7 +99,7 @@ void TRowGenerator::GenerateRowWatched(std::size_t row) {
     for (TDescrProblem& problem : rowProblems_) problems_.push_back({row, std::move(problem)});
 }
 
-std::vector<TDescrProblem> TRowGenerator::UnusedVariables(std::span<const unsigned char> found) const {
+std::vector<TDescrProblem> TRowRun::UnusedVariables(std::span<const unsigned char> found) const {
     std::vector<TDescrProblem> problems;
     if (check_) check_->AppendUnused(found, true, problems);
     return problems;

@@ -4,11 +4,14 @@
 // back into rows.
 #include "descr/row_generator.h"
 
+#include "descr/row_run.h"
+
 #include <utility>
 
 #include "descr/apply_variables.h"
 #include "descr/check/entry_watch.h"
 #include "descr/descr_lines.h"
+#include "descr/generate_description.h"
 #include "descr/look_alikes.h"
 #include "descr/replace_pass.h"
 #include "descr/row_value.h"
@@ -113,12 +116,11 @@ void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view he
     variables.push_back(std::move(added));
 }
 
-TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,
-                             bool measureSaving, bool check)
+TRowRun::TRowRun(std::vector<TRowVariable> variables, std::size_t textColumn, TGenerationSettings settings)
     : variables_(std::move(variables)),
       textColumn_(textColumn),
-      options_(options),
-      measureSaving_(measureSaving),
+      options_(settings.Options),
+      measureSaving_(settings.MeasureSaving),
       rowPrefixed_(variables_.size()) {
     for (const TRowVariable& variable : variables_) {
         joinable_ = joinable_ && !HoldsRowSeparator(variable.Name) && !HoldsRowSeparator(variable.CellPrefix) &&
@@ -132,7 +134,7 @@ TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t te
             steps_.back().FixedEnd = fixed_.size();
         }
     }
-    if (check) {
+    if (settings.Check) {
         std::vector<std::string_view> names;
         std::vector<TEntryOrigin> origins;
         for (const TRowVariable& variable : variables_) {
@@ -144,10 +146,9 @@ TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t te
     }
 }
 
-TRowGenerator::TRowGenerator(TRowGenerator&&) noexcept = default;
-TRowGenerator::~TRowGenerator() = default;
+TRowRun::~TRowRun() = default;
 
-std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
+std::vector<TDescrResult>& TRowRun::GenerateRows(const TRowCells& rows) {
     const std::size_t rowCount = rows.RowCount();
     results_.resize(rowCount);
     problems_.clear();
@@ -166,7 +167,7 @@ std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
 // Joins the texts of the rows from `first` on, each followed by the
 // separator, until they reach kGroupBytes or a row comes whose text alone
 // would; returns the end of the group, `first` itself when that row is first.
-std::size_t TRowGenerator::JoinGroup(const TRowCells& rows, std::size_t first) {
+std::size_t TRowRun::JoinGroup(const TRowCells& rows, std::size_t first) {
     joined_.clear();
     std::size_t row = first;
     for (; row < rows.RowCount() && joined_.size() < kGroupBytes; ++row) {
@@ -181,7 +182,7 @@ std::size_t TRowGenerator::JoinGroup(const TRowCells& rows, std::size_t first) {
 // False when the joined text meets the growth limit (a single row might not)
 // or does not come back in as many parts as it went in; the group's results
 // are then left to GenerateAlone.
-bool TRowGenerator::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
+bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
     if (check_) {
         groupFound_.assign(variables_.size(), 0);
         groupProblems_.clear();
@@ -204,7 +205,7 @@ bool TRowGenerator::GenerateGroup(const TRowCells& rows, std::size_t first, std:
 
 // Every occurrence of the name in a row's part becomes that row's value, by
 // the replacement rule; the parts of rows without a value keep theirs.
-bool TRowGenerator::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first,
+bool TRowRun::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first,
                                  std::size_t end) {
     TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_);
     switch (ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_)) {
@@ -224,7 +225,7 @@ bool TRowGenerator::ApplyToGroup(const TRowVariable& variable, const TRowCells& 
 
 // Gives each row of the group its part, with the look-alike swap where it is
 // still to be done.
-bool TRowGenerator::CutGroup(std::size_t first, std::size_t end) {
+bool TRowRun::CutGroup(std::size_t first, std::size_t end) {
     parts_.clear();
     std::string_view rest = joined_;
     for (std::size_t row = first; row < end; ++row) {
@@ -244,7 +245,7 @@ bool TRowGenerator::CutGroup(std::size_t first, std::size_t end) {
 }
 
 // Each row with its variables in order, as the window would generate it.
-void TRowGenerator::GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end) {
+void TRowRun::GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end) {
     for (std::size_t row = first; row < end; ++row) {
         entries_.clear();
         entryVariable_.clear();
@@ -264,6 +265,30 @@ void TRowGenerator::GenerateAlone(const TRowCells& rows, std::size_t first, std:
             results_[row] = GenerateDescription(lines_, entries_, options_, measureSaving_);
         }
     }
+}
+
+TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn,
+                             TGenerationSettings settings)
+    : run_(std::make_unique<TRowRun>(std::move(variables), textColumn, settings)) {}
+
+TRowGenerator::TRowGenerator(TRowGenerator&&) noexcept = default;
+TRowGenerator& TRowGenerator::operator=(TRowGenerator&&) noexcept = default;
+TRowGenerator::~TRowGenerator() = default;
+
+std::vector<TDescrResult>& TRowGenerator::GenerateRows(const TRowCells& rows) {
+    return run_->GenerateRows(rows);
+}
+
+const std::vector<TRowProblem>& TRowGenerator::Problems() const {
+    return run_->Problems();
+}
+
+std::span<const unsigned char> TRowGenerator::VariablesFound() const {
+    return run_->VariablesFound();
+}
+
+std::vector<TDescrProblem> TRowGenerator::UnusedVariables(std::span<const unsigned char> found) const {
+    return run_->UnusedVariables(found);
 }
 
 }  // namespace descr

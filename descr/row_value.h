@@ -2,6 +2,8 @@
 // its check.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "descr/shared/utf8.h"
+
 namespace formdesc {
 
 namespace {
@@ -44,7 +46,7 @@ private:
         if (c == '\n') {
             ++line_;
             column_ = 1;
-        } else if ((c & 0xC0) != 0x80) {
+        } else if (!descr::IsUtf8Continuation(static_cast<char>(c))) {
             ++column_;  // columns count characters; UTF-8 continuation bytes add none
         }
     }

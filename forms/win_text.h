@@ -1,7 +1,8 @@
 // The one place where the program's UTF-8 text meets the window system's
-// UTF-16. Both directions are lossless: an unpaired surrogate (which Windows
-// edits accept) is carried through as its three-byte form, so nothing a user
-// typed or pasted is lost on the way through the generator and back.
+// UTF-16, by the text layer's one pair of conversions (descr/shared/utf16.h):
+// an unpaired surrogate (which Windows edits accept) reaches the generator as
+// its three-byte form, and text that is not well-formed UTF-8 (that form
+// among it) comes back with U+FFFD in place of each faulty byte.
 #pragma once
 
 #include <windows.h>

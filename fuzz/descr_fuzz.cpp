@@ -12,7 +12,7 @@
 // entry's text itself, "=" or not. CR and LF are dropped from entries: names
 // and values come from one-line edit boxes.
 //
-// Checked against the independent reference of descr_reference.h, trapping on
+// Checked against the independent reference of tests/reference/descr_reference.h, trapping on
 // a difference:
 //   - SplitDescrText gives the reference's lines, and JoinDescrLines their join;
 //   - the plain pass, the index and the guarded choice between them all give
@@ -40,13 +40,13 @@
 #include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
 #include "descr/descr_result.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 #include "descr/level_rows.h"
 #include "descr/level_series.h"
 #include "descr/row_generator.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"
-#include "fuzz/descr_reference.h"
+#include "tests/reference/descr_reference.h"
 
 namespace {
 
@@ -222,8 +222,8 @@ void CheckLevels(std::string_view text, const std::vector<std::string>& entries,
     const TOneRow row(text);
     rows.Prepare(row);
     Check(rows.Levels(0) == levels);
-    descr::TRowGenerator generator(rows.GeneratorVariables(), 0, {.ReplaceToN = replaceToN, .ExtendDescr = false},
-                                   false);
+    descr::TRowGenerator generator(rows.GeneratorVariables(), 0,
+                                   descr::TGenerationSettings{{.ReplaceToN = replaceToN, .ExtendDescr = false}});
     const auto& results = generator.GenerateRows(rows);
     const auto lines = descr::SplitDescrText(text);
     for (std::size_t level = 0; level < levels; ++level) {

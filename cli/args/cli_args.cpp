@@ -5,14 +5,11 @@
 
 #include "cli/args/option_table.h"
 #include "cli/cli_errors.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
-}
 
 class TParser {
 public:
@@ -40,7 +37,7 @@ public:
 
 private:
     void AddFile(const std::string& arg) {
-        if (fileGiven_) throw TUsageError("лишний аргумент " + Quoted(arg) + ": файл описания уже задан.");
+        if (fileGiven_) throw TUsageError("лишний аргумент " + descr::Quoted(arg) + ": файл описания уже задан.");
         if (arg.empty()) throw TUsageError("вместо имени файла описания — пустая строка.");
         fileGiven_ = true;
         target_.Args.InputFile = arg;
@@ -48,7 +45,7 @@ private:
 
     void LongOption(const std::string& name, std::optional<std::string> inlineValue) {
         const TOption* option = FindLongOption(name);
-        if (option == nullptr) throw TUsageError("неизвестный параметр " + Quoted(name) + ".");
+        if (option == nullptr) throw TUsageError("неизвестный параметр " + descr::Quoted(name) + ".");
         if (option->ValueName.empty()) {
             if (inlineValue) throw TUsageError(name + " не принимает значения.");
             return Use(*option, {});
@@ -72,7 +69,7 @@ private:
         for (std::size_t i = 1; i < arg.size(); ++i) {
             const TOption* flag = FindShortOption(arg[i]);
             if (flag == nullptr || !flag->ValueName.empty()) {
-                throw TUsageError("неизвестный параметр " + Quoted(arg) + ".");
+                throw TUsageError("неизвестный параметр " + descr::Quoted(arg) + ".");
             }
             Use(*flag, {});
         }

@@ -7,14 +7,11 @@
 #include "cli/cli_errors.h"
 #include "cli/report/wording.h"
 #include "cli/table/csv_dialect.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
-}
 
 // The names --encoding and --output-encoding take; the ones shown in --help
 // and messages come first for each encoding. Case does not matter.
@@ -59,18 +56,18 @@ template <class TEncoding, std::size_t N>
 TEncoding ParseEncoding(const std::string& value, const TEncodingName<TEncoding> (&names)[N]) {
     for (const auto& name : names)
         if (SameIgnoringAsciiCase(value, name.Name)) return name.Encoding;
-    throw TUsageError("кодировка " + Quoted(value) + " не поддерживается: укажите " +
+    throw TUsageError("кодировка " + descr::Quoted(value) + " не поддерживается: укажите " +
                       JoinChoices(ShownEncodings(names), ", ", " или ") + ".");
 }
 
 std::vector<std::string> SeparatorNames(bool quoted) {
-    return quoted ? CsvSeparatorWords([](const TCsvSeparator& separator) { return Quoted(separator.Name); })
+    return quoted ? CsvSeparatorWords([](const TCsvSeparator& separator) { return descr::Quoted(separator.Name); })
                   : CsvSeparatorWords([](const TCsvSeparator& separator) { return std::string(separator.Name); });
 }
 
 char ParseSeparator(const std::string& value) {
     if (const auto separator = CsvSeparatorNamed(value)) return *separator;
-    throw TUsageError("разделитель " + Quoted(value) + " не подходит: укажите " +
+    throw TUsageError("разделитель " + descr::Quoted(value) + " не подходит: укажите " +
                       JoinChoices(SeparatorNames(true), ", ", " или ") + ".");
 }
 
@@ -78,7 +75,7 @@ std::size_t ParseByteCount(const std::string& value) {
     std::size_t count = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-        throw TUsageError("--max-bytes ждёт целое число байт, а не " + Quoted(value) + ".");
+        throw TUsageError("--max-bytes ждёт целое число байт, а не " + descr::Quoted(value) + ".");
     }
     return count;
 }
@@ -96,7 +93,7 @@ std::string LevelText(TOptionUse& use, std::string_view what, bool name) {
     if (use.Value.empty())
         throw TUsageError(std::string(use.Name) + " ждёт " + std::string(what) + ", а не пустую строку.");
     if (name && use.Value.find('=') != std::string::npos)
-        throw TUsageError(std::string(use.Name) + " ждёт имя без «=», а не " + Quoted(use.Value) + ".");
+        throw TUsageError(std::string(use.Name) + " ждёт имя без «=», а не " + descr::Quoted(use.Value) + ".");
     return std::move(use.Value);
 }
 
@@ -104,7 +101,7 @@ std::string ParseColour(const std::string& value, std::string_view option) {
     const bool hex = value.size() == 8 && value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
     if (!hex) {
         throw TUsageError(std::string(option) +
-                          " ждёт цвет AARRGGBB из восьми шестнадцатеричных цифр (ff00ff00), а не " + Quoted(value) +
+                          " ждёт цвет AARRGGBB из восьми шестнадцатеричных цифр (ff00ff00), а не " + descr::Quoted(value) +
                           ".");
     }
     return value;

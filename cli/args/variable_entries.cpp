@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "descr/descr_lines.h"
 #include "descr/shared/utf8.h"
@@ -45,7 +45,7 @@ TCollectedEntries CollectEntries(const std::vector<TEntryArgument>& arguments, T
         const auto lines = descr::SplitDescrText(text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
-            const std::string place = DisplayName(argument.Text) + ", " + TMessagePlace().Line(i + 1).Words();
+            const std::string place = DisplayName(argument.Text) + ", " + descr::TMessagePlace().Line(i + 1).Words();
             take(lines[i], place, {place, false, false});
         }
     }

@@ -8,8 +8,8 @@
 
 #include "cli/cli_errors.h"
 #include "cli/decoding/cp1251.h"
-#include "cli/decoding/text_place.h"
-#include "cli/platform/utf16.h"
+#include "descr/shared/text_place.h"
+#include "descr/shared/utf16.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -137,7 +137,7 @@ void TTextDecoder::JudgeDeclaredCp1251(std::string_view bytes) {
     if (first == std::string::npos) return;
     std::string_view rest = std::string_view(joined).substr(first);
     if (!ended_) {
-        const std::size_t cut = IncompleteUtf8Tail(rest);
+        const std::size_t cut = descr::IncompleteUtf8Tail(rest);
         if (cut == rest.size()) {
             judgeTail_.assign(rest);
             return;
@@ -191,7 +191,7 @@ std::string ReadWholeText(TByteSource& source, TDeclaredEncoding declared, std::
     while (decoder.ReadMore(text)) {
     }
     if (const auto fault = decoder.FindFault(text)) {
-        throw TInputError(std::string(fileName) + ", " + DescribeTextPlace(text, fault->Offset) + ": " +
+        throw TInputError(std::string(fileName) + ", " + descr::DescribeTextPlace(text, fault->Offset) + ": " +
                           fault->Message);
     }
     return text;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "cli/decoding/cp1251.h"
-#include "cli/platform/utf16.h"
+#include "descr/shared/utf16.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -47,7 +47,7 @@ void AppendEncoded(std::string& out, std::string_view utf8, TOutputEncoding enco
     if (encoding == TOutputEncoding::Utf8 || encoding == TOutputEncoding::Utf8Bom) {
         out.append(utf8);
     } else if (encoding == TOutputEncoding::Utf16) {
-        const std::u16string units = Utf16FromUtf8(utf8);
+        const std::u16string units = descr::Utf16FromUtf8(utf8);
         out.reserve(out.size() + 2 * units.size());
         for (const char16_t unit : units) {
             out.push_back(static_cast<char>(unit & 0xFF));
@@ -73,9 +73,8 @@ void WriteEncoded(const std::function<void(std::string_view)>& write, std::strin
     constexpr std::size_t kStretch = 1024 * 1024;
     std::string encoded;
     while (!utf8.empty()) {
-        std::size_t end = std::min(utf8.size(), kStretch);
-        // Back to the start of a character, never cutting one in two.
-        for (std::size_t back = 0; back < 3 && end < utf8.size() && (utf8[end] & 0xC0) == 0x80; ++back) --end;
+        // Never cutting a character in two.
+        const std::size_t end = descr::Utf8CutBefore(utf8, kStretch);
         encoded.clear();
         AppendEncoded(encoded, utf8.substr(0, end), encoding);
         write(encoded);

@@ -8,7 +8,7 @@
 
 #include "cli/platform/interrupts.h"
 #include "cli/platform/temporary_table.h"
-#include "cli/platform/utf16.h"
+#include "descr/shared/utf16.h"
 #include "cli/platform/win32_edge.h"
 
 namespace cli::platform {
@@ -35,7 +35,7 @@ void SayOnStandardError(std::string_view message) {
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(handle, &mode)) {
-        const std::u16string wide = u"\n" + Utf16FromUtf8(message);
+        const std::u16string wide = u"\n" + descr::Utf16FromUtf8(message);
         WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     } else {
         WriteFile(handle, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);

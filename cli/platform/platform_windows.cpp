@@ -13,14 +13,14 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/platform.h"
 #include "cli/platform/stream_bytes.h"
-#include "cli/platform/utf16.h"
+#include "descr/shared/utf16.h"
 #include "cli/platform/win32_edge.h"
 #include "descr/shared/utf8.h"
 
 namespace cli::platform {
 
 std::wstring Wide(std::string_view utf8) {
-    const std::u16string u16 = Utf16FromUtf8(utf8);
+    const std::u16string u16 = descr::Utf16FromUtf8(utf8);
     return {u16.begin(), u16.end()};
 }
 
@@ -124,7 +124,7 @@ void WriteConsoleText(HANDLE handle, TStream stream, std::string_view utf8) {
     std::string& tail = ConsoleTail(stream);
     std::string text = tail;
     text.append(utf8);
-    const std::size_t keep = IncompleteUtf8Tail(text);
+    const std::size_t keep = descr::IncompleteUtf8Tail(text);
     tail = text.substr(text.size() - keep);
     text.resize(text.size() - keep);
     const std::wstring wide = Wide(text);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "descr/shared/utf8.h"
+
 namespace cli {
 
 namespace {
@@ -25,9 +27,7 @@ bool IsSeparator(char c) {
 // The name, cut to kNameBytes at the start of a character.
 std::string_view ShortName(std::string_view name) {
     if (name.size() <= kNameBytes) return name;
-    std::size_t end = kNameBytes;
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-    return name.substr(0, end);
+    return name.substr(0, descr::Utf8CutBefore(name, kNameBytes));
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include <span>
 
-#include "cli/decoding/text_place.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/result_level.h"
-#include "cli/report/visible_text.h"
 #include "cli/table/row_checks.h"
 #include "descr/descr_lines.h"
 #include "descr/learn_tooltip.h"
+#include "descr/shared/text_place.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -94,7 +94,7 @@ std::string TLevelBatchWriter::WhyUnwritable(std::size_t row, std::span<const TL
     const TTableColumns& columns = settings_.Columns;
     for (const std::size_t column : columns.Output) {
         if (const auto bad = FindUnencodable(batch_.Rows.Cell(row, column), settings_.Encoding)) {
-            return TMessagePlace().Column(column + 1, VisibleControls(columns.Names[column])).Words() + ": " +
+            return descr::TMessagePlace().Column(column + 1, descr::VisibleControls(columns.Names[column])).Words() + ": " +
                    UnencodableMessage(bad->CodePoint);
         }
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
@@ -15,8 +14,10 @@
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/description_check.h"
+#include "descr/generation.h"
 #include "descr/learn_tooltip.h"
 #include "descr/level_rows.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -51,21 +52,11 @@ TLevelResult GenerateLevel(const TCliArgs& args, const TCollectedEntries& entrie
                            std::span<const std::string_view> lines, std::size_t level) {
     std::vector<descr::TVariable> levelEntries;
     levels.LevelEntries(0, level, levelEntries, true);
-    descr::TVariableList list;
-    for (const auto& entry : levelEntries) list.Add(descr::MakeVariableEntry(entry.Name, entry.Value));
     std::vector<descr::TEntryOrigin> origins;
     if (!args.LevelSettings.LevelName.empty()) origins.push_back({"--level-var", false, false});
     origins.insert(origins.end(), entries.Origins.begin(), entries.Origins.end());
-
-    TLevelResult made{{level + 1}, {}, {}};
-    if (!args.Check) {
-        made.Result = descr::GenerateDescription(lines, list, args.Options, args.Stats);
-        return made;
-    }
-    auto checked = descr::GenerateCheckedDescription(lines, list, origins, args.Options, args.Stats);
-    made.Result = std::move(checked.Result);
-    made.Problems = std::move(checked.Problems);
-    return made;
+    auto generated = descr::Generate({lines, levelEntries, origins, {args.Options, args.Check, args.Stats}});
+    return {{level + 1}, std::move(generated.Result), std::move(generated.Problems)};
 }
 
 TLevelResult GenerateLearn(const TCliArgs& args, const descr::TLevelRows& levels,
@@ -108,7 +99,7 @@ int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries) {
         if (const auto bad = FindUnencodable(result, encoding)) {
             const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
             throw TInputError("Результат, " + LevelWords(made.Level) + ", " +
-                              TMessagePlace().Character(character).Words() + ": " + UnencodableMessage(bad->CodePoint));
+                              descr::TMessagePlace().Character(character).Words() + ": " + UnencodableMessage(bad->CodePoint));
         }
     }
 

@@ -1,8 +1,9 @@
 // One description from a file or standard input to one line of output.
 #include <string>
+#include <vector>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
@@ -10,8 +11,7 @@
 #include "cli/report/result_stats.h"
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
-#include "descr/description_check.h"
-#include "descr/description_generator.h"
+#include "descr/generation.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -28,8 +28,8 @@ descr::TCheckedDescription GenerateFromFile(const TCliArgs& args, const TCollect
         text = ReadWholeText(*source, args.Encoding, DisplayName(args.InputFile));
     }
     const auto lines = descr::SplitDescrText(text);
-    if (!args.Check) return {descr::GenerateDescription(lines, entries.List, args.Options, args.Stats), {}};
-    return descr::GenerateCheckedDescription(lines, entries.List, entries.Origins, args.Options, args.Stats);
+    const std::vector<descr::TVariable> split = entries.List.Split();
+    return descr::Generate({lines, split, entries.Origins, {args.Options, args.Check, args.Stats}});
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
     if (const auto bad = FindUnencodable(result, encoding)) {
         const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
-        throw TInputError("Результат, " + TMessagePlace().Character(character).Words() + ": " +
+        throw TInputError("Результат, " + descr::TMessagePlace().Character(character).Words() + ": " +
                           UnencodableMessage(bad->CodePoint));
     }
     // Written as it is, or encoded a stretch at a time: a huge result is

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 #include "cli/preview/preview_page.h"
-#include "cli/report/visible_text.h"
+#include "descr/shared/visible_text.h"
 #include "cli/report/wording.h"
 #include "cli/table/row_checks.h"
 #include "descr/shared/utf8.h"
@@ -83,7 +83,7 @@ std::string EncodingProblem(const TRowBlock& rows, std::size_t row, const TRowOu
     const TTableColumns& columns = settings.Columns;
     for (const std::size_t column : columns.Output) {
         if (const auto bad = FindUnencodable(rows.Cell(row, column), settings.Encoding)) {
-            return TMessagePlace().Column(column + 1, VisibleControls(columns.Names[column])).Words() + ": " +
+            return descr::TMessagePlace().Column(column + 1, descr::VisibleControls(columns.Names[column])).Words() + ": " +
                    UnencodableMessage(bad->CodePoint);
         }
     }

@@ -134,15 +134,15 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     // With --levels, each worker's rows at every level, which its generator generates.
     std::vector<std::unique_ptr<descr::TLevelRows>> levelRows;
     std::vector<std::vector<unsigned char>> learnFound(workers);
+    const descr::TGenerationSettings generation{args.Options, args.Check, args.Stats};
     for (unsigned i = 0; i < workers; ++i) {
         if (!levels) {
-            generators.emplace_back(variables, settings.Columns.Text, args.Options, args.Stats, args.Check);
+            generators.emplace_back(variables, settings.Columns.Text, generation);
             continue;
         }
         levelRows.push_back(
             std::make_unique<descr::TLevelRows>(variables, settings.Columns.Names.size(), args.LevelSettings));
-        generators.emplace_back(levelRows.back()->GeneratorVariables(), settings.Columns.Text, args.Options, args.Stats,
-                                args.Check);
+        generators.emplace_back(levelRows.back()->GeneratorVariables(), settings.Columns.Text, generation);
     }
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TResultStats stats;

@@ -52,7 +52,7 @@ std::optional<TRowBlock::TMalformedCell> TRowBlock::FindMalformedCell() const {
     bool wellFormed = descr::FindInvalidUtf8(bytes_) == std::string_view::npos;
     for (std::size_t i = 0; wellFormed && i + 1 < cellEnds_.size(); ++i) {
         const std::size_t next = cellEnds_[i];
-        wellFormed = next == cellEnds_[i + 1] || (static_cast<unsigned char>(bytes_[next]) & 0xC0) != 0x80;
+        wellFormed = next == cellEnds_[i + 1] || !descr::IsUtf8Continuation(bytes_[next]);
     }
     if (wellFormed) return std::nullopt;
     for (std::size_t row = 0; row < RowCount(); ++row) {

@@ -1,7 +1,7 @@
 // The checks of a row's cells.
 #include "cli/table/row_checks.h"
 
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 #include "cli/report/wording.h"
 #include "descr/variable_entry.h"
 
@@ -19,7 +19,7 @@ std::string RowProblem(const TRowBlock& block, std::size_t row, const TTableColu
         const std::string_view value = block.Cell(row, column);
         if (value.empty()) continue;
         if (const auto refusal = descr::CheckVariable(columns.Names[column], value)) {
-            problem += (problem.empty() ? "" : "; ") + TMessagePlace().Column(column + 1).Words() + ": " +
+            problem += (problem.empty() ? "" : "; ") + descr::TMessagePlace().Column(column + 1).Words() + ": " +
                        std::string(*refusal);
         }
     }

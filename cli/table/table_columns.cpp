@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "cli/cli_errors.h"
-#include "cli/decoding/text_place.h"
-#include "cli/report/visible_text.h"
+#include "descr/shared/text_place.h"
+#include "descr/shared/visible_text.h"
 #include "cli/table/csv_dialect.h"
 
 namespace cli {
@@ -101,7 +101,7 @@ std::vector<descr::TRowVariable> TableVariables(const descr::TVariableList& entr
 
 std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<std::string>& names,
                       std::optional<std::size_t> character) {
-    TMessagePlace place;
+    descr::TMessagePlace place;
     place.Line(row).Column(column, column >= 1 && column <= names.size()
                                        ? std::optional<std::string_view>(names[column - 1])
                                        : std::nullopt);
@@ -113,7 +113,7 @@ std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumn
     std::string label = "строка " + std::to_string(block.RowNumber(row));
     for (const std::size_t key : columns.Keys) {
         label += " «";
-        AppendVisibleText(label, block.Cell(row, key));  // on one line of a message, line breaks and all
+        descr::AppendVisibleText(label, block.Cell(row, key));  // on one line of a message, line breaks and all
         label += "»";
     }
     return label;

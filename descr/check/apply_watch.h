@@ -4,12 +4,14 @@
 // holds its own name was there just before it, about to be cut.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "descr/descr_result.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 #include "descr/variable_entry.h"
 
 namespace descr {

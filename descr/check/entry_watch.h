@@ -3,6 +3,8 @@
 // application, which records the problems it sees as it goes.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>

@@ -5,6 +5,8 @@
 // the generation nothing.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>

@@ -1,6 +1,9 @@
 // The problems' texts, and the surroundings of a place shown in them.
 #include "descr/check/problem_texts.h"
 
+#include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
+
 namespace descr {
 
 namespace {
@@ -10,41 +13,10 @@ constexpr std::size_t kContextCharacters = 12;
 // A cut name's new form is shown only up to this many bytes.
 constexpr std::size_t kBecomesShown = 60;
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Where the character `count` characters before (or after) `at` begins, or
-// the line's start (or end).
-std::size_t CharactersBack(std::string_view line, std::size_t at, std::size_t count) {
-    while (at > 0 && count > 0) {
-        --at;
-        if (!IsContinuationByte(line[at])) --count;
-    }
-    return at;
-}
-
-std::size_t CharactersOn(std::string_view line, std::size_t at, std::size_t count) {
-    while (at < line.size() && count > 0) {
-        ++at;
-        while (at < line.size() && IsContinuationByte(line[at])) ++at;
-        --count;
-    }
-    return at;
-}
-
-// «text», each control character shown as a space, so that a problem stays
-// on one line wherever it is shown.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "«";
-    for (const char c : text) quoted.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
-    return quoted + "»";
-}
-
 // «…урона |cff00Огонь…»: the text around the place, "…" where it is cut.
 std::string Surroundings(std::string_view line, std::size_t at, std::size_t length) {
-    const std::size_t from = CharactersBack(line, at, kContextCharacters);
-    const std::size_t to = CharactersOn(line, at + length, kContextCharacters);
+    const std::size_t from = Utf8CharactersBack(line, at, kContextCharacters);
+    const std::size_t to = Utf8CharactersOn(line, at + length, kContextCharacters);
     return Quoted((from > 0 ? "…" : "") + std::string(line.substr(from, to - from)) + (to < line.size() ? "…" : ""));
 }
 

@@ -3,6 +3,8 @@
 // lorvane-cli's messages and its preview page all show these texts.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>

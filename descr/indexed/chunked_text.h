@@ -4,6 +4,8 @@
 // chunks never split or merge, but each may grow, shrink or become empty.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>

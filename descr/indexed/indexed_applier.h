@@ -9,6 +9,8 @@
 // chunk where the name no longer occurs only costs a search.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>

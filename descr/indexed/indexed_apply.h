@@ -2,6 +2,8 @@
 // apply_variables.h for the two ways and how one is picked).
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <span>
 #include <string>

@@ -3,6 +3,8 @@
 // linear in the text plus the occurrences reported.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>

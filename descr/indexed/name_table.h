@@ -1,6 +1,8 @@
 // The distinct names of a variable list, numbered, and which entries use each.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

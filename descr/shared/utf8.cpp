@@ -92,4 +92,32 @@ std::size_t FindInvalidUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
+std::size_t IncompleteUtf8Tail(std::string_view text) {
+    const std::size_t n = text.size();
+    for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+        const auto byte = static_cast<unsigned char>(text[n - back]);
+        if (IsUtf8Continuation(text[n - back])) continue;  // look further back for the lead byte
+        const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return needed > back ? back : 0;
+    }
+    return 0;
+}
+
+std::size_t Utf8CharactersBack(std::string_view text, std::size_t at, std::size_t count) {
+    while (at > 0 && count > 0) {
+        --at;
+        if (!IsUtf8Continuation(text[at])) --count;
+    }
+    return at;
+}
+
+std::size_t Utf8CharactersOn(std::string_view text, std::size_t at, std::size_t count) {
+    while (at < text.size() && count > 0) {
+        ++at;
+        while (at < text.size() && IsUtf8Continuation(text[at])) ++at;
+        --count;
+    }
+    return at;
+}
+
 }  // namespace descr

@@ -4,9 +4,11 @@
 The program is started and used the way the end-to-end test uses it (its
 Session: a Wine desktop on a virtual display, clicks at the controls' places
 as the program's own form reader gives them, Cyrillic pasted through the X
-clipboard). The window is then cut out of the screen once it has stopped
-changing and saved as a PNG written here, with no time or other chunk that
-would differ between two runs.
+clipboard). The window is then cut out of the screen, frame and title bar
+included, once it has stopped changing and saved as a PNG written here, with
+no time or other chunk that would differ between two runs. The result box of
+the same window is saved again on its own, each pixel made four, so that its
+small text reads at the guide's width.
 
 usage: guide_screens.py LORVANE_EXE FORM_DUMP_EXE OUT_DIR
 Environment: WINEPREFIX (required), DISPLAY (an Xvfb is started when unset).
@@ -53,18 +55,23 @@ def png(width, height, rgb):
 
 
 def window_pixels(session, caption):
-    """The window from its menu bar down. Wine here draws the caption bar's
-    buttons as the letters of a symbol font it lacks, which would only puzzle
-    a reader."""
+    """The whole window: its frame, its title bar with the caption the guide
+    quotes, its menu and its controls."""
     win = session.window(caption)
     if not win:
         raise e2e.Failure(f"the window {caption!r} is not shown")
-    shot = e2e.Screenshot()
-    top = win.y + session.frame_top
-    height = win.y + win.h - top
-    rows = [shot.data[((top + y) * shot.w + win.x) * 3:((top + y) * shot.w + win.x + win.w) * 3]
-            for y in range(height)]
-    return win.w, height, b"".join(rows)
+    return area_pixels(win.x, win.y, win.x + win.w, win.y + win.h)
+
+
+def enlarged(width, height, rgb, factor):
+    """The picture with each pixel made a square of factor × factor: larger,
+    and as sharp as the screen showed it."""
+    stride = width * 3
+    rows = []
+    for y in range(height):
+        row = b"".join(rgb[i:i + 3] * factor for i in range(y * stride, (y + 1) * stride, 3))
+        rows.extend([row] * factor)
+    return width * factor, height * factor, b"".join(rows)
 
 
 def area_pixels(left, top, right, bottom):
@@ -91,6 +98,17 @@ def save_steady(path, what, look):
 def save_window(session, caption, path):
     e2e.run("xdotool", "mousemove", "--sync", "0", "0")  # no pointer or hover over the window
     save_steady(path, f"the window {caption!r}", lambda: window_pixels(session, caption))
+
+
+RESULT_ZOOM = 2
+
+
+def save_result(session, path):
+    """The box «Готовое описание» of the window just saved, its caption with
+    the size included, enlarged."""
+    left, top, width, height = session.main.places["BoxTotalDescr"]
+    x, y = session.client[0] + left, session.client[1] + top
+    save_steady(path, "the result box", lambda: enlarged(*area_pixels(x, y, x + width, y + height), RESULT_ZOOM))
 
 
 def save_hint(session, path):
@@ -140,6 +158,26 @@ def fill_main_window(session):
     session.click("GenerateDescrBtn")
 
 
+# Wine's own symbol font, from which it draws the title bar's buttons. Debian
+# installs it beside Wine, where this Wine does not look for it, and a prefix
+# made by wineboot lacks it: the buttons then show as the letters «0 1 r».
+WINE_MARLETT = "/usr/share/wine/fonts/marlett.ttf"
+
+
+def give_prefix_marlett(prefix):
+    """Puts Wine's Marlett into the prefix's font folder, once, so that the
+    window's title bar looks as it does on Windows."""
+    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    target = os.path.join(fonts, "marlett.ttf")
+    if os.path.isfile(target):
+        return
+    if not os.path.isfile(WINE_MARLETT):
+        raise e2e.Failure(f"Wine's symbol font is not at {WINE_MARLETT} (Debian's package fonts-wine); "
+                          f"without it the title bar's buttons would show as letters")
+    os.makedirs(fonts, exist_ok=True)
+    shutil.copyfile(WINE_MARLETT, target)
+
+
 def stop_prefix_server():
     """Starts from a prefix with no Wine server, as the end-to-end test does.
 
@@ -165,9 +203,11 @@ def main():
     session.desktop_size = DESKTOP_SIZE
     try:
         stop_prefix_server()
+        give_prefix_marlett(os.environ["WINEPREFIX"])
         session.open_program()
         fill_main_window(session)
         save_window(session, session.main_caption, os.path.join(out_dir, "main-window.png"))
+        save_result(session, os.path.join(out_dir, "result.png"))
         save_hint(session, os.path.join(out_dir, "hint.png"))
     except e2e.Failure as error:
         e2e.log(f"FAIL: {error}")

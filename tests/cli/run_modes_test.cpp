@@ -1,5 +1,5 @@
-// Both ways of running, through real files: the single result byte for byte
-// what the core gives, whole tables, exit statuses, and output files that are
+// Both ways of running, through real files: the single result as written
+// out by hand, whole tables, exit statuses, and output files that are
 // replaced only by a finished run.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "cli/args/variable_entries.h"
 #include "cli/cli_errors.h"
 #include "cli/run/run_modes.h"
-#include "descr/descr_lines.h"
 #include "descr/description_generator.h"
 #include "tests/cli/temp_dir.h"
 
@@ -32,36 +31,37 @@ int RunCli(const TCliArgs& args) {
 
 }  // namespace
 
-TEST(RunSingle, ByteForByteWhatTheCoreGives) {
+TEST(RunSingle, WritesTheFinishedLine) {
     struct Case {
         std::string file;  // as stored
-        std::string text;  // what the description box would hold
         std::vector<std::string> entries;
         descr::TDescrOptions options;
+        std::string line;  // the finished line, without the line break after it
     };
     const Case cases[] = {
-        {"", "", {}, {}},
-        {"one line\n", "one line\n", {}, {.ReplaceToN = true}},
+        {"", {}, {}, ""},
+        {"one line\n", {}, {.ReplaceToN = true}, "one line"},
+        // The mark goes; a final line break adds no empty line, the one before it does.
         {"\xEF\xBB\xBF"
          "a\r\nb\rc\n\n",
-         "a\r\nb\rc\n\n",
          {},
-         {.ReplaceToN = true}},
-        {"a\r\nb", "a\r\nb", {}, {}},
+         {.ReplaceToN = true},
+         "a|nb|nc|n"},
+        {"a\r\nb", {}, {}, "ab"},
+        // "n" reaches into the line tag; the swap writes Latin C, a, o, c, P and p.
         {"Сила $str, ловкость $agi.\r\nРыцарь",
-         "Сила $str, ловкость $agi.\r\nРыцарь",
          {"$str=10", "$agi=x=y", "n=N"},
-         {.ReplaceToN = true, .ExtendDescr = true}},
-        {"x x", "x x", {"x=xx", "xx=y"}, {}},
+         {.ReplaceToN = true, .ExtendDescr = true},
+         "C\u0438\u043Ba 10, \u043Bo\u0432\u043Aoc\u0442\u044C x=y.|NP\u044B\u0446ap\u044C"},
+        // A value is not searched again by its own entry, but by later ones.
+        {"x x", {"x=xx", "xx=y"}, {}, "y y"},
     };
     for (const auto& c : cases) {
         TTempDir dir;
         TCliArgs args = Args(dir, c.entries, c.options);
         args.InputFile = dir.Write("in.txt", c.file);
         ASSERT_EQ(RunCli(args), kExitSuccess);
-        const auto lines = descr::SplitDescrText(c.text);
-        const auto expected = descr::GenerateDescription(lines, descr::TVariableList(c.entries), c.options);
-        EXPECT_EQ(dir.Read("out.txt"), expected.Text + "\n") << c.file;
+        EXPECT_EQ(dir.Read("out.txt"), c.line + "\n") << c.file;
     }
 }
 

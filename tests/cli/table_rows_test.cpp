@@ -9,8 +9,9 @@
 #include "cli/run/table_batch.h"
 #include "cli/table/row_checks.h"
 #include "cli/table/table_columns.h"
-#include "descr/descr_lines.h"
 #include "descr/description_generator.h"
+#include "descr/generation.h"
+#include "tests/reference/descr_reference.h"
 
 using namespace cli;
 
@@ -29,11 +30,15 @@ TRowBlock Block(const std::vector<std::vector<std::string>>& rows) {
     return block;
 }
 
-std::string Expected(std::string_view text, std::vector<std::string> entries, descr::TDescrOptions options) {
-    const auto lines = descr::SplitDescrText(text);
-    const auto result = descr::GenerateDescription(lines, descr::TVariableList(std::move(entries)), options);
-    EXPECT_TRUE(result.Ok());
-    return result.Text;
+// A row's line as the plain second implementation of the rules gives it.
+std::string Expected(std::string_view text, const std::vector<std::string>& entries, descr::TDescrOptions options) {
+    const auto joined = reference::JoinLines(reference::SplitLines(text), options.ReplaceToN);
+    const auto applied = reference::ApplyEntries(joined, entries, 16 * 1024 * 1024);
+    EXPECT_TRUE(applied.has_value()) << text;
+    if (!applied || !options.ExtendDescr) return applied.value_or("");
+    const auto points = reference::DecodeUtf8(*applied);
+    EXPECT_TRUE(points.has_value()) << text;
+    return points ? reference::SwapLookAlikes(*points) : "";
 }
 
 }  // namespace
@@ -157,8 +162,7 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = c.encoding,
                                       .MaxBytes = std::nullopt};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text,
-                                       options, false);
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text, {options, false, false});
         TTableBatch batch;
         batch.Rows = Block(rows);
         ProcessBatch(batch, generator, settings);
@@ -185,8 +189,7 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
                                   .Writer = TTableWriter(';', "\n"),
                                   .MaxBytes = std::nullopt};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns),
-                                   settings.Columns.Text, options, false);
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns), settings.Columns.Text, {options, false, false});
     std::vector<std::vector<std::string>> rows;
     std::string expectedTable, expectedMessages;
     for (unsigned i = 0; i < 3000; ++i) {
@@ -219,9 +222,7 @@ TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
     const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
                                   .Writer = TTableWriter(';', "\n"),
                                   .MaxBytes = std::nullopt};
-    descr::TRowGenerator generator(
-        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
-        {}, false);
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
     const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
@@ -262,9 +263,7 @@ TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = encoding,
                                       .MaxBytes = std::nullopt};
-        descr::TRowGenerator generator(
-            TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns),
-            settings.Columns.Text, {}, false);
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
         TTableBatch batch;
         batch.Rows = Block({{"x1"}, {big}, {"x2"}});
         ProcessBatch(batch, generator, settings);

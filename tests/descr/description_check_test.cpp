@@ -10,6 +10,8 @@
 #include "descr/check/entry_watch.h"
 #include "descr/descr_lines.h"
 #include "descr/description_check.h"
+#include "descr/generate_description.h"
+#include "descr/generation.h"
 
 using namespace descr;
 
@@ -32,6 +34,13 @@ std::vector<TEntryOrigin> Arguments(std::size_t count, std::vector<std::size_t> 
     for (std::size_t i = 0; i < count; ++i) origins.push_back({"аргумент " + std::to_string(i + 1), true, false});
     for (const std::size_t i : shared) origins[i].ReportUnused = false;
     return origins;
+}
+
+// The entries generated with the check, each with its origin.
+TCheckedDescription CheckedWithOrigins(std::span<const std::string_view> lines, const TVariableList& list,
+                                       const std::vector<TEntryOrigin>& origins) {
+    const std::vector<TVariable> entries = list.Split();
+    return Generate({lines, entries, origins, {{}, true, false}});
 }
 
 // A problem as "kind: its first words", enough to tell problems apart.
@@ -80,7 +89,7 @@ TEST(CheckColourTags, ReportsEachTagWithoutEightHexDigits) {
 TEST(DescriptionCheck, ProblemWordings) {
     const std::vector<std::string_view> lines = {"Урон: DMG/DMG2"};
     const auto cut =
-        GenerateCheckedDescription(lines, TVariableList({"DMG=75", "DMG2=150", "DMGG=1"}), Arguments(3), {});
+        CheckedWithOrigins(lines, TVariableList({"DMG=75", "DMG2=150", "DMGG=1"}), Arguments(3));
     EXPECT_EQ(cut.Result.Text, "Урон: 75/752");
     ASSERT_EQ(cut.Problems.size(), 2u);
     EXPECT_EQ(cut.Problems[0].Kind, TProblemKind::CutEntry);
@@ -148,7 +157,7 @@ TEST(DescriptionCheck, ProblemsOfTheEntries) {
     for (const Case& c : cases) {
         const auto lines = SplitDescrText(c.text);
         const TVariableList entries(c.entries);
-        const auto checked = GenerateCheckedDescription(lines, entries, Arguments(c.entries.size(), c.shared), {});
+        const auto checked = CheckedWithOrigins(lines, entries, Arguments(c.entries.size(), c.shared));
         ASSERT_TRUE(checked.Result.Ok()) << c.text;
         EXPECT_EQ(checked.Result.Text, c.result) << c.text;
         EXPECT_EQ(checked.Result.Text, GenerateDescription(lines, entries, {}).Text) << c.text;

@@ -7,7 +7,7 @@
 
 #include "descr/apply_variables.h"
 #include "descr/descr_lines.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 #include "descr/look_alikes.h"
 
 using namespace descr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "descr/descr_lines.h"
+#include "descr/generation.h"
 #include "descr/learn_tooltip.h"
 #include "descr/level_rows.h"
 #include "descr/level_series.h"
@@ -122,7 +123,7 @@ TEST(LevelRows, EachRowGivesOneRowPerLevel) {
     EXPECT_EQ(levels.Levels(3), 3u);  // $cd is a series everywhere
     EXPECT_EQ(levels.FirstLevel(3), 6u);
 
-    TRowGenerator generator(levels.GeneratorVariables(), 0, {}, false, true);
+    TRowGenerator generator(levels.GeneratorVariables(), 0, TGenerationSettings{{}, true, false});
     const std::vector<std::string> expected = {
         "Шар 1: 75, 8", "Шар 2: 150, 7", "Шар 3: 250, 6", "Шар 1: 1, 8", "Шар 2: 2, 7",
         "Шар 3: 3, 6",  "Шар 1: 5",      "Шар 2: 5",      "Шар 3: 5",
@@ -149,7 +150,7 @@ TEST(LevelRows, SeriesColourWritesTheWholeSeries) {
     TLevelRows levels({ColumnVariable("DMG", 1), ColumnVariable("N", 2)}, 3, settings);
     const TRows rows({{"Урон: DMG N", "120\\180\\210\\240", "x"}, {"DMG", "1/2"}});
     levels.Prepare(rows);
-    TRowGenerator generator(levels.GeneratorVariables(), 0, {}, false);
+    TRowGenerator generator(levels.GeneratorVariables(), 0, TGenerationSettings{});
     const std::vector<std::string> expected = {
         "Урон: |cff00ff00120|r\\180\\210\\240 x",
         "Урон: 120\\|cff00ff00180|r\\210\\240 x",
@@ -166,7 +167,7 @@ TEST(LevelRows, ThePrefixOfAColumnNamedWithAnEqualsSign) {
     TLevelRows levels({ColumnVariable("c=d", 1)}, 2, {});
     const TRows rows(std::vector<std::vector<std::string>>{{"c", "1/2"}});
     levels.Prepare(rows);
-    TRowGenerator generator(levels.GeneratorVariables(), 0, {}, false);
+    TRowGenerator generator(levels.GeneratorVariables(), 0, TGenerationSettings{});
     EXPECT_EQ(Texts(generator.GenerateRows(levels)), (std::vector<std::string>{"d=1", "2"}));
 }
 

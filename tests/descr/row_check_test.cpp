@@ -64,8 +64,8 @@ TEST(RowCheck, TogetherAndAloneFindTheSame) {
         {1, "символ 12: за «|c» нет"},
     };
     for (const bool alone : {false, true}) {
-        TRowGenerator generator(Variables(alone), 0, options, false, true);
-        TRowGenerator unchecked(Variables(alone), 0, options, false);
+        TRowGenerator generator(Variables(alone), 0, {options, true, false});
+        TRowGenerator unchecked(Variables(alone), 0, {options, false, false});
         const auto& results = generator.GenerateRows(TRows(rows));
         const auto& plain = unchecked.GenerateRows(TRows(rows));
         for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(results[row].Text, plain[row].Text) << row;
@@ -86,8 +86,8 @@ TEST(RowCheck, TogetherAndAloneFindTheSame) {
 // entry and the column whose names no row held; not the shared entry, nor a
 // column whose name stayed in a row with an empty cell.
 TEST(RowCheck, VariablesNoRowUsed) {
-    TRowGenerator first(Variables(false), 0, {}, false, true);
-    TRowGenerator second(Variables(false), 0, {}, false, true);
+    TRowGenerator first(Variables(false), 0, {{}, true, false});
+    TRowGenerator second(Variables(false), 0, {{}, true, false});
     first.GenerateRows(TRows({{"$a"}, {"урон", "", "", ""}}));
     second.GenerateRows(TRows({{"$ab $a", "", "2"}}));
     std::vector<unsigned char> found(first.VariablesFound().begin(), first.VariablesFound().end());
@@ -102,7 +102,7 @@ TEST(RowCheck, VariablesNoRowUsed) {
     EXPECT_EQ(unused[1].Text,
               "столбец 5 «$none» ничего не заменил ни в одной строке: к его очереди такого имени в текстах нет. "
               "Проверьте название столбца или, если это не переменная, укажите его в --key.");
-    EXPECT_TRUE(TRowGenerator(Variables(false), 0, {}, false).UnusedVariables(found).empty());
+    EXPECT_TRUE(TRowGenerator(Variables(false), 0, {{}, false, false}).UnusedVariables(found).empty());
 }
 
 // A column named like a shared entry gives that entry its rows' values: an
@@ -114,14 +114,14 @@ TEST(RowCheck, ColumnNamedLikeASharedEntry) {
     AddColumnVariable(variables, "%общее%", 1);
     ASSERT_EQ(variables.size(), 1u);
 
-    TRowGenerator used(variables, 0, {}, false, true);
+    TRowGenerator used(variables, 0, {{}, true, false});
     const auto& results = used.GenerateRows(TRows({{"%общее% x", ""}, {"%общее% y", "5"}}));
     EXPECT_EQ(results[0].Text, "о x");
     EXPECT_EQ(results[1].Text, "5 y");
     EXPECT_TRUE(used.Problems().empty());
     EXPECT_TRUE(used.UnusedVariables(used.VariablesFound()).empty());
 
-    TRowGenerator unused(variables, 0, {}, false, true);
+    TRowGenerator unused(variables, 0, {{}, true, false});
     unused.GenerateRows(TRows(std::vector<std::vector<std::string>>{{"x", "5"}}));
     const auto problems = unused.UnusedVariables(unused.VariablesFound());
     ASSERT_EQ(problems.size(), 1u);

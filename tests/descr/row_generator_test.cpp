@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "descr/descr_lines.h"
-#include "descr/description_generator.h"
+#include "descr/generate_description.h"
 #include "descr/row_generator.h"
 #include "tests/descr/table_rows.h"
 
@@ -43,7 +43,7 @@ TEST(RowGenerator, CommandLineEntriesThenTheRowsFromLeftToRight) {
     std::vector<TRowVariable> variables;
     for (const auto& entry : commandLine) variables.push_back(EntryVariable(entry));
     for (const std::size_t column : {2, 3, 4, 6}) variables.push_back(ColumnVariable(header[column], column));
-    TRowGenerator generator(std::move(variables), 1, options, false);
+    TRowGenerator generator(std::move(variables), 1, {options, false, false});
     struct Case {
         std::vector<std::string> row;
         std::vector<std::string> rowEntries;  // what the window's list would hold after the command line's
@@ -157,7 +157,7 @@ TEST(RowGenerator, RowValuesOverCommandLineDefaults) {
         for (const auto& entry : c.entries) variables.push_back(EntryVariable(entry));
         for (std::size_t column = 1; column < c.header.size(); ++column)
             AddColumnVariable(variables, c.header[column], column);
-        TRowGenerator generator(std::move(variables), 0, {}, false);
+        TRowGenerator generator(std::move(variables), 0, {{}, false, false});
         const auto& results = generator.GenerateRows(TRows({c.row}));
         ASSERT_TRUE(results[0].Ok());
         EXPECT_EQ(results[0].Text, c.result) << c.row[0] << " / " << c.header.back();
@@ -196,7 +196,7 @@ TEST(RowGenerator, TogetherExactlyAsAlone) {
         std::vector<TRowVariable> variables = Variables(commandLine, header);
         const std::string fixedA = round % 2 == 1 ? entryPart(3) : "";
         if (!fixedA.empty()) variables[commandLine.size()].Value = fixedA;
-        TRowGenerator generator(std::move(variables), 0, options, next(2) == 1);
+        TRowGenerator generator(std::move(variables), 0, {options, false, next(2) == 1});
         for (int batch = 0; batch < 2; ++batch) {  // the second reuses what the first left
             std::vector<std::vector<std::string>> rows;
             for (unsigned i = 0, n = 1 + next(8); i < n; ++i) {
@@ -224,7 +224,7 @@ TEST(RowGenerator, TogetherExactlyAsAlone) {
 TEST(RowGenerator, ManyGroupsInABatch) {
     const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
     const TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
-    TRowGenerator generator(Variables(commandLine, {"text", "a"}), 0, options, false);
+    TRowGenerator generator(Variables(commandLine, {"text", "a"}), 0, {options, false, false});
     std::vector<std::vector<std::string>> rows;
     for (unsigned i = 0; i < 3000; ++i) {
         std::string text = "x b\nа " + std::to_string(i) + std::string(i % 37, 'b') + "\r\nxa";
@@ -239,7 +239,7 @@ TEST(RowGenerator, ManyGroupsInABatch) {
 }
 
 TEST(RowGenerator, GrowthLimitFailsTheRowOnly) {
-    TRowGenerator generator(Variables(std::vector<std::string>(25, "a=aa"), {"text", "a"}), 0, {}, true);
+    TRowGenerator generator(Variables(std::vector<std::string>(25, "a=aa"), {"text", "a"}), 0, {{}, false, true});
     const TRows block({{"b", "c"}, {"a"}, {"b"}});
     const TRows swapped({{"a"}, {"b"}, {"b"}});
     for (const TRows* rows : {&block, &swapped, &block}) {  // a failed row's result stays empty
@@ -256,7 +256,7 @@ TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
     const std::vector<std::string> commandLine = {"\xFF=x",
                                                   "a\xFF"
                                                   "b=y"};
-    TRowGenerator generator(Variables(commandLine, {"text"}), 0, {}, false);
+    TRowGenerator generator(Variables(commandLine, {"text"}), 0, {{}, false, false});
     const auto& outcomes = generator.GenerateRows(TRows({{"a"},
                                                          {"\xFF"
                                                           "b"}}));
@@ -265,7 +265,7 @@ TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
 
     // Entries without 0xFF, but a row holding it: the joined rows would come
     // back in a part too many.
-    TRowGenerator joinable(Variables({"a=x", "b=y"}, {"text"}), 0, {}, false);
+    TRowGenerator joinable(Variables({"a=x", "b=y"}, {"text"}), 0, {{}, false, false});
     const auto& alone = joinable.GenerateRows(TRows({{"a\xFF"
                                                       "b"},
                                                      {"ab"}}));
@@ -275,7 +275,7 @@ TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
     EXPECT_EQ(alone[1].Text, "xy");
 
     // A row's cell holding 0xFF: its value brings in a separator.
-    TRowGenerator cells(Variables({}, {"text", "a"}), 0, {}, false);
+    TRowGenerator cells(Variables({}, {"text", "a"}), 0, {{}, false, false});
     const auto& fromCells = cells.GenerateRows(TRows({{"a a", "\xFF"}, {"a", "x"}}));
     EXPECT_EQ(fromCells[0].Text, "\xFF \xFF");
     EXPECT_EQ(fromCells[1].Text, "x");
@@ -283,8 +283,8 @@ TEST(RowGenerator, BytesThatAreNotUtf8AreGeneratedRowByRow) {
 
 TEST(RowGenerator, LookAlikeSavingEitherWay) {
     const TRows block({{"Сорок ABC"}});
-    TRowGenerator swapped(Variables({}, {"text"}), 0, {.ExtendDescr = true}, true);
-    TRowGenerator plain(Variables({"A=A"}, {"text"}), 0, {}, true);
+    TRowGenerator swapped(Variables({}, {"text"}), 0, {{.ExtendDescr = true}, false, true});
+    TRowGenerator plain(Variables({"A=A"}, {"text"}), 0, {{}, false, true});
     EXPECT_EQ(swapped.GenerateRows(block)[0].LookAlikeSaving, 4u);  // С, о, р, о
     EXPECT_EQ(plain.GenerateRows(block)[0].LookAlikeSaving, 4u);
     EXPECT_EQ(plain.GenerateRows(block)[0].Text, "Сорок ABC");

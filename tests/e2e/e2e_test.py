@@ -498,7 +498,11 @@ class Session:
     def hint_by_pointer(self):
         l, t, w, h = self.main.places["DescrMemo"]
         x, y = self.client[0] + l + w // 2, self.client[1] + t + h // 2
-        before = {win.wid for win in desktop_windows(self.desktop)}
+        # On a busy machine the pointer may already have rested on the box
+        # long enough for the hint to show before the copy's keys came: a
+        # window already shown and painted as the hint is the hint.
+        shot = Screenshot()
+        before = {win.wid for win in desktop_windows(self.desktop) if not self.painted_hint(win, shot)}
         # The copy's keys took away a hint already shown: the pointer moves
         # and rests again, as a person's does.
         run("xdotool", "mousemove", "--sync", str(x + 12), str(y))
@@ -517,8 +521,8 @@ class Session:
                  lambda: all(win.wid != hint.wid for win in desktop_windows(self.desktop)))
         log("  the hint is gone")
 
-    def painted_hint(self, hint):
-        shot = Screenshot()
+    def painted_hint(self, hint, shot=None):
+        shot = shot or Screenshot()
         pixels = [shot.pixel(hint.x + dx, hint.y + dy) for dy in range(hint.h) for dx in range(hint.w)]
         panel = pixels.count(HINT_PANEL)
         border = pixels.count(HINT_BORDER)

@@ -1,10 +1,10 @@
-// The rows of a table generated together: each row's description exactly
-// what the window gives for the row's text, its variables and the options.
+// How TRowGenerator (row_generator.h) generates its rows.
 #pragma once
+
+#include "descr/inside_only.h"
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,61 +12,13 @@
 
 #include "descr/descr_result.h"
 #include "descr/description_check.h"
-#include "descr/description_generator.h"
+#include "descr/generation.h"
+#include "descr/row_generator.h"
 #include "descr/variable_entry.h"
 
 namespace descr {
 
-// One variable of the rows; the rows' variables are applied in their order. A
-// row's value for it is the row's cell in `Column` where that cell is not
-// empty, else the fixed `Value`; a row with neither has no such variable.
-struct TRowVariable {
-    std::string Name;  // an empty name replaces nothing
-    std::optional<std::string> Value;
-    std::optional<std::size_t> Column;
-    // Put before the cell: the column "c=d" names the variable "c", and its
-    // cell "x" gives the value "d=x" (see ColumnVariable).
-    std::string CellPrefix;
-    // Where it came from, for the check's problems.
-    TEntryOrigin Origin;
-};
-
-// A variable with a fixed value, from a list entry split as the generator
-// splits it (SplitVariableEntry).
-TRowVariable EntryVariable(std::string_view entry);
-// A variable whose value is the row's cell in `column`, as the window would
-// take the entry "header=cell": split at the first "=", which may be in the
-// header. Its origin says it is a column.
-TRowVariable ColumnVariable(std::string_view header, std::size_t column);
-
-// Adds the variable of the column `column`, whose header is `header`, to the
-// rows' variables, columns being added from left to right after the fixed
-// entries. A column named like a fixed entry (by the name ColumnVariable
-// takes from the header) takes that entry's place in the order: a row whose
-// cell is not empty gives its own value, and a row whose cell is empty keeps
-// the entry's. Of several entries with the name, the first that no column
-// has taken yet is the one; a column named like no entry left is a variable
-// of its own, applied after those before it.
-void AddColumnVariable(std::vector<TRowVariable>& variables, std::string_view header, std::size_t column);
-
 class TVariableCheck;
-
-// A problem the check found in one row.
-struct TRowProblem {
-    std::size_t Row = 0;  // as GenerateRows counts them
-    TDescrProblem Problem;
-};
-
-// The rows to generate, as the generator reads them.
-class TRowCells {
-public:
-    virtual std::size_t RowCount() const = 0;
-    // The cell's text; empty past the end of a short row.
-    virtual std::string_view Cell(std::size_t row, std::size_t column) const = 0;
-
-protected:
-    ~TRowCells() = default;
-};
 
 // One per thread.
 //
@@ -93,18 +45,13 @@ protected:
 // comes, a later name that holds that entry's name (about to be cut) has its
 // rows generated one by one, each watched, so that only the rows where the
 // cut happens report it.
-class TRowGenerator {
+class TRowRun {
 public:
-    // With `measureSaving`, each result says how many bytes the look-alike
-    // swap saved or would save.
-    TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TDescrOptions options,
-                  bool measureSaving, bool check = false);
-    // Moving keeps the variables' strings where they are, and with them the
-    // views into them; a copy would not.
-    TRowGenerator(TRowGenerator&&) noexcept;
-    TRowGenerator(const TRowGenerator&) = delete;
-    TRowGenerator& operator=(const TRowGenerator&) = delete;
-    ~TRowGenerator();
+    TRowRun(std::vector<TRowVariable> variables, std::size_t textColumn, TGenerationSettings settings);
+    // The views into the variables' strings stay valid only where they are.
+    TRowRun(const TRowRun&) = delete;
+    TRowRun& operator=(const TRowRun&) = delete;
+    ~TRowRun();
 
     // The results of all the rows, in order, valid until the next call. The
     // caller may take a result's text away (a big one that it keeps longer).

@@ -1,21 +1,19 @@
-// The description generator: typed lines, variable entries and two options in,
-// the finished one-line description in the game's markup ("|n" for a line
-// break) out.
+// The generator's three steps for one text, without the check: what
+// Generate (generation.h) runs when the check is not asked for, and what the
+// rows of a table fall back on one by one.
 #pragma once
+
+#include "descr/inside_only.h"
 
 #include <span>
 #include <string_view>
 
 #include "descr/descr_result.h"
+#include "descr/description_generator.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"
 
 namespace descr {
-
-struct TDescrOptions {
-    bool ReplaceToN = false;   // put "|n" between consecutive lines
-    bool ExtendDescr = false;  // swap Cyrillic letters for their Latin look-alikes
-};
 
 // The generator's three steps in order: joins the lines (JoinDescrLines),
 // applies the entries in list order, each replacing every occurrence of its

@@ -1,7 +1,8 @@
 // The pieces of UTF-8 that every part of the program needs: writing one code
-// point, UTF-16 turned into UTF-8 (one rule for lone surrogates everywhere),
-// counting the characters of a text, checking that text is well formed, and
-// the visible symbol of a control character.
+// point, reading one, checking that text is well formed, counting its
+// characters, moving by characters and cutting only between them, and the
+// visible symbol of a control character. The one place that takes UTF-8
+// bytes apart.
 // Free of any platform header: the core, the console program and the
 // window's text conversion all use them.
 #pragma once
@@ -34,28 +35,6 @@ inline void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-// UTF-16 code units (char16_t, or wchar_t on Windows) as UTF-8: a surrogate
-// pair becomes its code point; a lone surrogate keeps its three-byte form, so
-// that nothing is lost.
-template <typename TUnit>
-std::string Utf8FromUtf16Units(std::basic_string_view<TUnit> text) {
-    static_assert(sizeof(TUnit) == 2);
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = static_cast<std::uint16_t>(text[i]);
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size()) {
-            const char32_t low = static_cast<std::uint16_t>(text[i + 1]);
-            if (low >= 0xDC00 && low < 0xE000) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
-        AppendUtf8(out, cp);
-    }
-    return out;
-}
-
 // A well-formed UTF-8 sequence: its code point and its length in bytes.
 struct TUtf8Sequence {
     char32_t CodePoint = 0;
@@ -71,13 +50,37 @@ TUtf8Sequence ReadUtf8Sequence(std::string_view text, std::size_t at);
 // surrogate that AppendUtf8 writes is reported at its place.
 std::size_t FindInvalidUtf8(std::string_view text);
 
+// A continuation byte (10xxxxxx): it goes on a character begun before it.
+constexpr bool IsUtf8Continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Characters (Unicode code points: an emoji is one) in well-formed UTF-8:
-// every byte but a continuation byte (10xxxxxx) begins one.
+// every byte but a continuation byte begins one.
 inline std::size_t CountCharacters(std::string_view utf8) {
     std::size_t count = 0;
-    for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (const char c : utf8) count += !IsUtf8Continuation(c);
     return count;
 }
+
+// Where to cut `text` at or before `at` without cutting a character in two:
+// `at` moved back over the continuation bytes there (at most three, the most
+// a character has). At or past the end: the end.
+inline std::size_t Utf8CutBefore(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    for (int back = 0; back < 3 && at > 0 && IsUtf8Continuation(text[at]); ++back) --at;
+    return at;
+}
+
+// How many bytes at the end of `text` are the start of a sequence that is not
+// complete yet (0 to 3): text that arrives in pieces is taken up to there.
+std::size_t IncompleteUtf8Tail(std::string_view text);
+
+// Where the character `count` characters before `at` begins, or the text's
+// start; and where the one `count` characters after the one at `at` begins,
+// or the text's end.
+std::size_t Utf8CharactersBack(std::string_view text, std::size_t at, std::size_t count);
+std::size_t Utf8CharactersOn(std::string_view text, std::size_t at, std::size_t count);
 
 // The symbol that stands for a control character (U+2400 to U+241F, and
 // U+2421 for DEL), or 0 for any other code point: a line break, a tab or a

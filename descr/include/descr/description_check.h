@@ -56,13 +56,9 @@ struct TCheckedDescription {
     std::vector<TDescrProblem> Problems;
 };
 
-// GenerateDescription, and the problems in what it gives. The entries are the
-// window's list: named by their row in it, never reported unused.
+// The window's list generated with the check (Generate, generation.h): its
+// entries named by their row in it, never reported unused.
 TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
                                                TDescrOptions options);
-// The same with each entry's origin, one for each entry in list order.
-TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,
-                                               std::span<const TEntryOrigin> origins, TDescrOptions options,
-                                               bool measureSaving = false);
 
 }  // namespace descr

@@ -1,5 +1,5 @@
 // The fuzz target's reference: plain loops over the rules.
-#include "fuzz/descr_reference.h"
+#include "tests/reference/descr_reference.h"
 
 namespace reference {
 

@@ -1,6 +1,6 @@
-// Sizes and counts told in Russian, one way for the window and lorvane-cli:
-// a finished line's size as the game counts it (UTF-8 bytes) and as a person
-// counts it (characters), bytes first, thousands grouped.
+// Counts told in Russian, as every message, the window's caption, --stats and
+// the preview say them: the number with its thousands grouped and the noun in
+// the form Russian gives it after that number.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +26,5 @@ std::string_view NounFormFor(std::uint64_t count, const TNounForms& noun);
 // "6 272 байта": the count with a no-break space between its thousands and
 // the noun in the form Russian gives it after that number.
 std::string DescribeCount(std::uint64_t count, const TNounForms& noun);
-
-// "6 272 байта, 4 735 символов": a size in UTF-8 bytes and characters
-// (Unicode code points: an emoji is one), each worded as DescribeCount does.
-std::string DescribeSize(std::uint64_t bytes, std::uint64_t characters);
-
-// The size of a finished line, as DescribeSize words it.
-std::string DescribeLineSize(std::string_view line);
 
 }  // namespace descr

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace descr {
 
 // The parts of a place, set as they apply:
 // TMessagePlace().Line(3).Column(2, "hp").Character(5).Words().
@@ -41,4 +41,4 @@ TTextPlace LocateInText(std::string_view text, std::size_t offset);
 // "строка L, символ C"
 std::string DescribeTextPlace(std::string_view text, std::size_t offset);
 
-}  // namespace cli
+}  // namespace descr

@@ -1,9 +1,9 @@
 // Places for messages, and lines and characters of a place in a text.
-#include "cli/decoding/text_place.h"
+#include "descr/shared/text_place.h"
 
 #include "descr/shared/utf8.h"
 
-namespace cli {
+namespace descr {
 
 TMessagePlace& TMessagePlace::Line(std::uint64_t line) {
     line_ = line;
@@ -45,7 +45,7 @@ TTextPlace LocateInText(std::string_view text, std::size_t offset) {
             lineStart = i + 1;
         }
     }
-    place.Character = descr::CountCharacters(text.substr(lineStart, offset - lineStart)) + 1;
+    place.Character = CountCharacters(text.substr(lineStart, offset - lineStart)) + 1;
     return place;
 }
 
@@ -54,4 +54,4 @@ std::string DescribeTextPlace(std::string_view text, std::size_t offset) {
     return TMessagePlace().Line(place.Line).Character(place.Character).Words();
 }
 
-}  // namespace cli
+}  // namespace descr

@@ -1,0 +1,31 @@
+// The symbols for control characters, and quoting.
+#include "descr/shared/visible_text.h"
+
+#include "descr/shared/utf8.h"
+
+namespace descr {
+
+void AppendVisibleText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (const char32_t picture = ControlPicture(static_cast<unsigned char>(c))) {
+            AppendUtf8(out, picture);
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+std::string VisibleControls(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    AppendVisibleText(shown, text);
+    return shown;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "«";
+    AppendVisibleText(quoted, text);
+    return quoted += "»";
+}
+
+}  // namespace descr

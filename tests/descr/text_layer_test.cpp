@@ -1,0 +1,110 @@
+// The text layer every front end shares: UTF-8 and UTF-16 both ways with one
+// rule for what is not well formed, cutting and moving between characters,
+// control characters shown as symbols, quoting, and places in messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "descr/shared/text_place.h"
+#include "descr/shared/utf16.h"
+#include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
+
+using namespace descr;
+
+TEST(Utf16, BothWaysWithOneRuleForWhatIsNotWellFormed) {
+    const std::u16string text = u"Огонь 🔥 fire";
+    EXPECT_EQ(Utf8FromUtf16Units(std::u16string_view(text)), "Огонь 🔥 fire");
+    EXPECT_EQ(Utf16FromUtf8("Огонь 🔥 fire"), text);
+
+    // A lone surrogate keeps its three-byte form on the way in, where the
+    // check of well-formed UTF-8 finds it...
+    const std::string lone = Utf8FromUtf16Units(std::u16string_view(std::u16string(u"a") + char16_t(0xD800) + u"b"));
+    EXPECT_EQ(lone,
+              "a\xED\xA0\x80"
+              "b");
+    EXPECT_EQ(FindInvalidUtf8(lone), 1u);
+    // ...and on the way out each byte that begins no well-formed sequence is
+    // U+FFFD, that form among them.
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {lone, u"a\uFFFD\uFFFD\uFFFDb"},
+        {"a\xC3", u"a\uFFFD"},          // cut short at the end
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},  // overlong
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"\xF0\x9F\x94\xA5", u"\U0001F525"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16) << c.utf8;
+}
+
+TEST(Utf8, IncompleteTailAndCharacterCount) {
+    EXPECT_EQ(IncompleteUtf8Tail("abc"), 0u);
+    EXPECT_EQ(IncompleteUtf8Tail("ab\xD0"), 1u);
+    EXPECT_EQ(IncompleteUtf8Tail("ab\xD0\x9F"), 0u);
+    EXPECT_EQ(IncompleteUtf8Tail("\xF0\x9F\x94"), 3u);
+    EXPECT_EQ(IncompleteUtf8Tail("\xF0\x9F\x94\xA5"), 0u);
+    EXPECT_EQ(IncompleteUtf8Tail(""), 0u);
+    EXPECT_EQ(CountCharacters("Пр1 🔥"), 5u);
+}
+
+TEST(Utf8, CutsAndMovesBetweenCharacters) {
+    const std::string text = "aЩ🔥b";  // a: 0, Щ: 1-2, 🔥: 3-6, b: 7
+    struct Case {
+        std::size_t at, cut;
+    };
+    const Case cuts[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 7}, {8, 8}, {100, 8}};
+    for (const auto& c : cuts) EXPECT_EQ(Utf8CutBefore(text, c.at), c.cut) << c.at;
+    // A run of continuation bytes longer than any character is cut anyway.
+    EXPECT_EQ(Utf8CutBefore("a\x80\x80\x80\x80\x80", 5), 2u);
+
+    EXPECT_EQ(Utf8CharactersBack(text, 7, 1), 3u);
+    EXPECT_EQ(Utf8CharactersBack(text, 7, 2), 1u);
+    EXPECT_EQ(Utf8CharactersBack(text, 7, 10), 0u);
+    EXPECT_EQ(Utf8CharactersOn(text, 0, 1), 1u);
+    EXPECT_EQ(Utf8CharactersOn(text, 1, 1), 3u);
+    EXPECT_EQ(Utf8CharactersOn(text, 1, 2), 7u);
+    EXPECT_EQ(Utf8CharactersOn(text, 3, 10), 8u);
+    EXPECT_TRUE(IsUtf8Continuation('\x80'));
+    EXPECT_TRUE(IsUtf8Continuation('\xBF'));
+    EXPECT_FALSE(IsUtf8Continuation('\xC0'));
+    EXPECT_FALSE(IsUtf8Continuation('a'));
+}
+
+TEST(VisibleText, ControlCharactersAsSymbolsAndQuoting) {
+    EXPECT_EQ(VisibleControls(std::string("a\tb\nc\rd\x7F") + '\0' + "е"), "a␉b␊c␍d␡␀е");
+    EXPECT_EQ(VisibleControls("plain Щит"), "plain Щит");
+    EXPECT_EQ(Quoted("hp"), "«hp»");
+    EXPECT_EQ(Quoted(""), "«»");
+    EXPECT_EQ(Quoted("a\x1B[31m"), "«a␛[31m»");
+}
+
+TEST(MessagePlace, OneShapeWithThePartsThatApply) {
+    EXPECT_EQ(TMessagePlace().Line(3).Column(2, "hp").Character(5).Words(), "строка 3, столбец 2 «hp», символ 5");
+    EXPECT_EQ(TMessagePlace().Line(1).Column(2).Character(3).Words(), "строка 1, столбец 2, символ 3");
+    EXPECT_EQ(TMessagePlace().Line(12).Character(1).Words(), "строка 12, символ 1");
+    EXPECT_EQ(TMessagePlace().Column(4).Words(), "столбец 4");
+    EXPECT_EQ(TMessagePlace().Line(7).Words(), "строка 7");
+    EXPECT_EQ(TMessagePlace().Column(1, "").Words(), "столбец 1 «»");
+}
+
+TEST(MessagePlace, PlacesInAText) {
+    struct Case {
+        std::string text;
+        std::size_t offset;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"ab\r\nЩиx", 8, "строка 2, символ 3"},
+        {"ab\r\nЩиx", 0, "строка 1, символ 1"},
+        {"a\rb\nc", 4, "строка 3, символ 1"},  // a lone CR and a lone LF each end a line
+        {"a\r\n\r\nb", 5, "строка 3, символ 1"},
+        {"🔥🔥x", 8, "строка 1, символ 3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DescribeTextPlace(c.text, c.offset), c.words) << c.text;
+}
