@@ -21,7 +21,8 @@ cmake --build "$build" --target descr_fuzz -j2 >/dev/null
 # Seeds: byte 0 holds the options (bit 0 ReplaceToN, bit 1 the portable
 # search, bits 2..7 the chunk size less one), byte 1 the growth limit over the
 # text's length (+ byte - 32), then the text and the entries separated by NUL;
-# 01 splits an entry into name and value.
+# 01 splits an entry into name and value; bits 0..1 of byte 1 also pick the
+# separator of level series.
 mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts"
 python3 - "$build/seeds" <<'PY'
 import sys
@@ -40,6 +41,8 @@ seed("growth", 1 | (3 << 2), 40, "a" * 64, "a\x01aa", "aa=aaa", "b=c", "aa\x01a"
 seed("chain", 1, 60, "x x", "x=yy", "y=zz=z", "z=x", "x=xx")
 seed("bytes", 1 | (1 << 2), 32, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
 seed("wide", 1 | (2 << 2), 64, "€ — 😀 中 Привет€😀", "€\x01евро", "😀=Оx", "中=", "Пр=€")
+seed("levels", 1, 32, "Урон DMG, КД CD\nLVL", "DMG\x0175/150/250", "CD=8/7/6", "LVL=1/2/3")
+seed("levels_broken", 0, 33, "DMG CD", "DMG\x0110\\15\\20", "CD=8\\\\6", "X=1\\2")
 seed("near_miss", 2 | (7 << 2), 32, "ac" * 120 + "ac" * 20 + "xc", "ac" * 20 + "xc\x01!", "c=cc")
 PY
 
