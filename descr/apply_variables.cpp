@@ -29,7 +29,8 @@ TDescrResult ApplyPlain(std::string text, std::span<const TVariable> entries, st
                         const TApplyTuning& tuning, TApplyWatch* watch, TApplyTrace& done) {
     std::string spare;
     for (std::size_t i = from; i < entries.size(); ++i) {
-        if (watch != nullptr && !WatchBefore(text, i, *watch, tuning.Search)) {
+        if (watch != nullptr && (!WatchBefore(text, i, *watch, tuning.Search) ||
+                                 (watch->WatchesTurn(i) && !watch->OnTurn(i, text)))) {
             done.Stopped = true;
             return {std::string{}, kMsgApplyStopped};
         }

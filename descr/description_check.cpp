@@ -1,5 +1,6 @@
 // Generating a description with the check: the entries watched while they
-// are applied, the finished line read for broken colour tags.
+// are applied, the working text read for letters after "|" that make no tag,
+// the finished line for broken colour tags.
 #include "descr/description_check.h"
 
 #include "descr/generation.h"
@@ -8,6 +9,7 @@
 
 #include "descr/check/entry_watch.h"
 #include "descr/check/problem_texts.h"
+#include "descr/check/turn_check.h"
 #include "descr/game_markup.h"
 #include "descr/shared/utf8.h"
 
@@ -21,6 +23,20 @@ void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems
         characters += CountCharacters(line.substr(counted, at - counted));
         counted = at;
         problems.push_back(BrokenColourTagProblem(line, at, characters + 1));
+    }
+}
+
+void CheckTagLetters(std::string_view text, std::vector<TDescrProblem>& problems) {
+    std::size_t counted = 0;
+    std::size_t characters = 0;
+    for (std::size_t at = text.find('|'); at != std::string_view::npos; at = text.find('|', at + 1)) {
+        if (!LetterAt(text, at + 1)) continue;
+        const std::size_t length = ReadUtf8Sequence(text, at + 1).Length;
+        const std::string_view letter = text.substr(at + 1, length);
+        if (length == 1 && std::string_view("cCrRnN").find(letter[0]) != std::string_view::npos) continue;
+        characters += CountCharacters(text.substr(counted, at - counted));
+        counted = at;
+        problems.push_back(UnknownTagProblem(text, at, characters + 1, letter));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "descr/apply_variables.h"
 #include "descr/check/entry_watch.h"
 #include "descr/check/problem_texts.h"
+#include "descr/check/turn_check.h"
 #include "descr/name_search.h"
 #include "descr/row_generator.h"
 #include "descr/row_run.h"
@@ -40,15 +41,19 @@ bool TRowRun::ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_
     return true;
 }
 
-// Whether the group holds a later name that holds this variable's name.
+// Whether the group holds a later name that holds this variable's name, or
+// the variable's name in a place that harms its surroundings (in a row with
+// or without a value: the rows alone tell which).
 bool TRowRun::HeldNameInGroup(const TRowVariable& variable) {
-    for (const std::string_view name : check_->Holding().NamesHolding(VariableIndex(variable)))
+    const std::size_t index = VariableIndex(variable);
+    for (const std::string_view name : check_->Holding().NamesHolding(index))
         if (Occurs(joined_, name)) return true;
-    return false;
+    return ReadTurn(variable.Name, check_->Look(index), joined_, true).Any();
 }
 
 // Before the look-alikes are swapped: each row's text, where the name of a
-// column with no value in that row is still there.
+// column with no value in that row is still there, and its letters after "|"
+// that make no tag.
 void TRowRun::FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
     const std::string_view joined = joined_;
     std::size_t partStart = 0;
@@ -67,6 +72,9 @@ void TRowRun::FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std
             groupProblems_.push_back({row, NameLeftProblem({variable.Name, variable.Origin}, part, at,
                                                            CountCharacters(part.substr(0, at)) + 1)});
         }
+        rowProblems_.clear();
+        CheckTagLetters(part, rowProblems_);
+        for (TDescrProblem& problem : rowProblems_) groupProblems_.push_back({row, std::move(problem)});
     }
 }
 

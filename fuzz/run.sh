@@ -1,59 +1,116 @@
 #!/usr/bin/env bash
-# Builds descr_fuzz with clang (libFuzzer, ASan, UBSan) into build/fuzz and runs
-# it for a bounded time, then prints the number of executions and their rate.
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) into build/fuzz
+# and runs each for a bounded time, then prints its executions and their rate.
 #
-#   fuzz/run.sh [seconds] [extra libFuzzer flags...]     (default 60 seconds)
+#   fuzz/run.sh [seconds] [target...]     (default 60 seconds, every target)
 #
-# The corpus lives in build/fuzz/corpus and grows from run to run; it starts
-# from seeds written into build/fuzz/seeds. Inputs that break a check land in
-# build/fuzz/artifacts/.
+# The targets: descr_fuzz (the generator against its reference), check_fuzz
+# (the check leaves the result alone and sees the same either way),
+# markup_fuzz (the markup reading against a reading of the tag rules, and read
+# incrementally), rows_fuzz (rows together against each row alone) and
+# table_fuzz (the table reader and decoding in reads of every size). Extra
+# libFuzzer flags go in FUZZ_FLAGS.
+#
+# Each target's corpus lives in build/fuzz/corpus/<target> and grows from run
+# to run; it starts from seeds written into build/fuzz/seeds/<target>. Inputs
+# that break a check land in build/fuzz/artifacts/<target>-*.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 seconds="${1:-60}"
 shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(descr_fuzz check_fuzz markup_fuzz rows_fuzz table_fuzz)
 
 cmake -S "$root" -B "$build" -DLORVANE_FUZZ=ON -DLORVANE_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target descr_fuzz -j2 >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j2 >/dev/null
 
-# Seeds: byte 0 holds the options (bit 0 ReplaceToN, bit 1 the portable
-# search, bits 2..7 the chunk size less one), byte 1 the growth limit over the
-# text's length (+ byte - 32), then the text and the entries separated by NUL;
-# 01 splits an entry into name and value; bits 0..1 of byte 1 also pick the
-# separator of level series.
-mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts"
+# Seeds, one folder per target (each target's source says how it reads its
+# input): duplicate headers, tags cut at a line's end, odd-length cp1251 and
+# UTF-16 files, quoted cells with line breaks, and the traps the check reports.
 python3 - "$build/seeds" <<'PY'
 import sys
 from pathlib import Path
 
-seeds = Path(sys.argv[1])
-def seed(name, flags, limit, text, *entries):
-    parts = [text.encode() if isinstance(text, str) else text]
-    parts += [e.encode() if isinstance(e, str) else e for e in entries]
-    (seeds / name).write_bytes(bytes([flags, limit]) + b"\0".join(parts))
+root = Path(sys.argv[1])
+def seed(target, name, data):
+    folder = root / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
+def parts(*items, sep=b"\0"):
+    return sep.join(i.encode() if isinstance(i, str) else i for i in items)
 
-seed("game", 1 | (15 << 2), 200, "|cffff0000Сила|r +15 к урону\r\nСкорость атаки: hp001\nhp001 и str_bonus001\n",
-     "hp001\x0150", "str_bonus001=Оглушение", "урон_001\x01огнём")
-seed("no_breaks", 0, 32, "Урон\nЗащита\r\r\nМана\r\n\n", "Урон=Сила", "=без имени", "без равенства")
-seed("growth", 1 | (3 << 2), 40, "a" * 64, "a\x01aa", "aa=aaa", "b=c", "aa\x01a")
-seed("chain", 1, 60, "x x", "x=yy", "y=zz=z", "z=x", "x=xx")
-seed("bytes", 1 | (1 << 2), 32, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
-seed("wide", 1 | (2 << 2), 64, "€ — 😀 中 Привет€😀", "€\x01евро", "😀=Оx", "中=", "Пр=€")
-seed("levels", 1, 32, "Урон DMG, КД CD\nLVL", "DMG\x0175/150/250", "CD=8/7/6", "LVL=1/2/3")
-seed("levels_broken", 0, 33, "DMG CD", "DMG\x0110\\15\\20", "CD=8\\\\6", "X=1\\2")
-seed("near_miss", 2 | (7 << 2), 32, "ac" * 120 + "ac" * 20 + "xc", "ac" * 20 + "xc\x01!", "c=cc")
+# descr_fuzz: byte 0 the options (bit 0 ReplaceToN, bit 1 the portable search,
+# bits 2..7 the chunk size less one), byte 1 the growth limit over the text's
+# length (+ byte - 32), then the text and the entries separated by NUL; 01
+# splits an entry into name and value; bits 0..1 of byte 1 also pick the
+# separator of level series.
+def generator(name, flags, limit, *items):
+    seed("descr_fuzz", name, bytes([flags, limit]) + parts(*items))
+generator("game", 1 | (15 << 2), 200, "|cffff0000Сила|r +15 к урону\r\nСкорость атаки: hp001\nhp001 и str_bonus001\n",
+          "hp001\x0150", "str_bonus001=Оглушение", "урон_001\x01огнём")
+generator("no_breaks", 0, 32, "Урон\nЗащита\r\r\nМана\r\n\n", "Урон=Сила", "=без имени", "без равенства")
+generator("growth", 1 | (3 << 2), 40, "a" * 64, "a\x01aa", "aa=aaa", "b=c", "aa\x01a")
+generator("chain", 1, 60, "x x", "x=yy", "y=zz=z", "z=x", "x=xx")
+generator("bytes", 1 | (1 << 2), 32, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
+generator("wide", 1 | (2 << 2), 64, "€ — 😀 中 Привет€😀", "€\x01евро", "😀=Оx", "中=", "Пр=€")
+generator("levels", 1, 32, "Урон DMG, КД CD\nLVL", "DMG\x0175/150/250", "CD=8/7/6", "LVL=1/2/3")
+generator("levels_broken", 0, 33, "DMG CD", "DMG\x0110\\15\\20", "CD=8\\\\6", "X=1\\2")
+generator("near_miss", 2 | (7 << 2), 32, "ac" * 120 + "ac" * 20 + "xc", "ac" * 20 + "xc\x01!", "c=cc")
+
+# check_fuzz: byte 0 the chunk size less one, then the text and the entries.
+seed("check_fuzz", "eaten", bytes([2]) + parts("A|nB\n|cffffcc00Урон|r", "n=5", "r=1", "ffcc=2"))
+seed("check_fuzz", "layout", bytes([0]) + parts("|сffffcc00Золото|r |т |к |x", "Z=|т"))
+seed("check_fuzz", "inside", bytes([5]) + parts("Сила урона растёт {урон}а", "урон=75", "{урон}=1", "урон=80"))
+seed("check_fuzz", "cut", bytes([1]) + parts("Урон: DMG/DMG2 Z", "Z=DMG2", "DMG=75", "DMG2=150", "DMG=1"))
+seed("check_fuzz", "cut_at_line_end", bytes([3]) + parts("x |c\r\nffffcc00y|r|\n|", "y=|", "|=n"))
+
+# markup_fuzz: the line itself.
+seed("markup_fuzz", "tags", "|cffffcc00Урон|r|nx|C0000ff00y|R z|c12 |")
+seed("markup_fuzz", "cut_at_line_end", "Урон |cffffcc0")
+seed("markup_fuzz", "pipes", "|||n||r|c|C|cffffffff|")
+
+# rows_fuzz: byte 0 the options, then the header, the fixed entries and the
+# rows, separated by NUL; cells and entries separated by 02.
+def rows(name, flags, header, fixed, *table):
+    seed("rows_fuzz", name, bytes([flags]) + parts(parts(*header, sep=b"\x02"), parts(*fixed, sep=b"\x02"),
+                                                   *[parts(*row, sep=b"\x02") for row in table]))
+rows("duplicate_headers", 0, ["text", "DMG", "DMG2", "DMG2"], ["q=1"], ["DMG2 x", "75", "", "80"],
+     ["DMG2 DMG q", "1", "2", ""], ["DMG", "", "", "3"])
+rows("taken_over", 3, ["text", "DMG", "hp=x"], ["DMG=5", "DMG=6", "hp=1"], ["DMG hp", "", "7"], ["DMG hp", "9", ""],
+     ["урон|nDMG", "", ""])
+rows("tags_cut", 2, ["text", "n", "c"], [], ["A|nB |cffffcc00x|r", "5", ""], ["|c\r\nffffffff", "", "1"])
+
+# table_fuzz: byte 0 the declared encoding (bits 0-1: UTF-8, cp1251, UTF-16LE,
+# UTF-16BE) and the separator (bits 2-3: found, ',', ';', tab); then the file.
+def utf16le(text): return text.encode("utf-16-le")
+seed("table_fuzz", "quoted_breaks", b"\x00" + 'text,DMG\r\n"a\r\nb",1\r\n"x""y",2\n"open'.encode())
+seed("table_fuzz", "duplicate_headers", b"\x00" + "text;DMG;DMG\n1;2;3\n;;\n".encode())
+seed("table_fuzz", "cp1251_odd", b"\x01" + "a;b\r\n".encode() + b"\xc6\xb8;\xe0\r\n\xe0")
+seed("table_fuzz", "cp1251_looks_utf8", b"\x01" + "a;b\r\nЖё;x\r\n".encode())
+seed("table_fuzz", "utf16_odd", b"\x02" + utf16le('text;DMG\n"a\nb";1\n') + b"\x00")
+seed("table_fuzz", "utf16_no_mark", b"\x00" + utf16le("text;DMG\n1;2\n"))
+seed("table_fuzz", "utf16be_marked", b"\x03" + "\ufefftext\tx\n".encode("utf-16-be"))
 PY
 
-log="$build/last_run.log"
-set +e
-"$build/fuzz/descr_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
-    -dict="$root/fuzz/descr.dict" -artifact_prefix="$build/artifacts/" "$@" \
-    "$build/corpus" "$build/seeds" 2>&1 | tee "$log" | grep -E '^(INFO: (Seed|Loaded|seed corpus)|#[0-9]+\s+(INITED|DONE)|==|SUMMARY)'
-status=${PIPESTATUS[0]}
-set -e
-tail -n 30 "$log" | grep -E 'Test unit written|deadly signal|ERROR' || true
-executions="$(awk '/stat::number_of_executed_units/ {print $2}' "$log")"
-echo "executions: $executions ($(awk -v n="${executions:-0}" -v s="$seconds" 'BEGIN { printf "%.0f", n / s }')/s)"
+status=0
+for target in "${targets[@]}"; do
+    mkdir -p "$build/corpus/$target" "$build/artifacts"
+    log="$build/last_run_$target.log"
+    set +e
+    dict=()
+    [ "$target" = descr_fuzz ] || [ "$target" = check_fuzz ] && dict=(-dict="$root/fuzz/descr.dict")
+    "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 "${dict[@]}" \
+        -artifact_prefix="$build/artifacts/$target-" ${FUZZ_FLAGS:-} \
+        "$build/corpus/$target" "$build/seeds/$target" >"$log" 2>&1
+    code=$?
+    set -e
+    [ $code -eq 0 ] || status=$code
+    grep -E 'Test unit written|deadly signal|ERROR|SUMMARY' "$log" | head -5 || true
+    executions="$(awk '/stat::number_of_executed_units/ {print $2}' "$log")"
+    echo "$target: exit $code, executions: $executions ($(awk -v n="${executions:-0}" -v s="$seconds" \
+        'BEGIN { printf "%.0f", n / s }')/s)"
+done
 exit "$status"

@@ -22,6 +22,10 @@ constexpr std::size_t kPieceSize = 1 << 20;
 // The bytes of a UTF-16 file without a mark that tell whether its declared
 // byte order is right.
 constexpr std::size_t kOrderSampleBytes = 4096;
+// The first line is searched for NUL bytes, and a file declared Windows-1251
+// judged, on this many bytes: as much as one read asks for, so that a file
+// read in one piece is judged on all of it.
+constexpr std::size_t kJudgedBytes = kPieceSize;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -89,9 +93,21 @@ std::size_t TTextDecoder::ReadRaw(char* buffer, std::size_t size) {
 bool TTextDecoder::ReadMore(std::string& out) {
     if (ended_) return false;
     if (!piece_) piece_ = std::make_unique_for_overwrite<char[]>(kPieceSize);
-    const std::size_t n = ReadRaw(piece_.get(), kPieceSize);
+    std::size_t n = ReadRaw(piece_.get(), kPieceSize);
     ended_ = n == 0;
-    const std::string_view bytes(piece_.get(), n);
+    std::string_view bytes(piece_.get(), n);
+    // Until the first line and the first non-ASCII bytes have been judged,
+    // the bytes they are judged on are gathered first, so that the verdicts
+    // are the same whatever size the reads come in.
+    if (!ended_ && !VerdictsReady(bytes)) {
+        held_.assign(bytes);
+        do {
+            n = ReadRaw(piece_.get(), kPieceSize);
+            ended_ = n == 0;
+            held_.append(piece_.get(), n);
+        } while (!ended_ && !VerdictsReady(held_));
+        bytes = held_;
+    }
     if (firstLineOpen_) CheckFirstLine(bytes);
     const std::size_t start = out.size();
     switch (source_) {
@@ -112,13 +128,29 @@ bool TTextDecoder::ReadMore(std::string& out) {
             DecodeUtf16(out, ended_);
             break;
     }
+    std::string().swap(held_);
     return out.size() > start || !ended_;
+}
+
+// Whether `bytes`, read from where the last piece ended, hold all that the
+// verdicts still to be taken are taken on: the first kJudgedBytes of the
+// first line, and kJudgedBytes from the first non-ASCII byte of a file
+// declared Windows-1251.
+bool TTextDecoder::VerdictsReady(std::string_view bytes) const {
+    if (firstLineOpen_ && firstLineBytes_ + bytes.size() < kJudgedBytes &&
+        bytes.find_first_of("\r\n") == std::string_view::npos)
+        return false;
+    if (source_ != TTextSource::Cp1251 || cp1251Judged_) return true;
+    const std::size_t first = FirstNonAscii(bytes);
+    return first == std::string_view::npos || bytes.size() - first >= kJudgedBytes;
 }
 
 // Text read as UTF-8 or Windows-1251 has no NUL bytes; a first line with them
 // is UTF-16 without a byte-order mark: "k\0e\0" (little-endian, NUL at odd
-// places) or "\0k\0e" (big-endian).
+// places) or "\0k\0e" (big-endian). Only the line's first kJudgedBytes are
+// looked at.
 void TTextDecoder::CheckFirstLine(std::string_view bytes) {
+    bytes = bytes.substr(0, kJudgedBytes - firstLineBytes_);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n' || bytes[i] == '\r') {
             firstLineOpen_ = false;
@@ -134,28 +166,20 @@ void TTextDecoder::CheckFirstLine(std::string_view bytes) {
                           likely + " (или --encoding " + other + ").");
     }
     firstLineBytes_ += bytes.size();
+    if (firstLineBytes_ >= kJudgedBytes) firstLineOpen_ = false;
 }
 
-// The first piece that holds non-ASCII bytes decides: well-formed UTF-8 from
-// the first of them to the piece's end (a character cut there aside) is
-// UTF-8, which Windows-1251 text with Cyrillic in it practically never is. A
-// piece that ends inside its first such character waits for the next.
+// Judged on kJudgedBytes from the first non-ASCII byte (or to the end of a
+// shorter file), whatever the reads brought: well-formed UTF-8 there (a
+// character cut at the window's end aside) is UTF-8, which Windows-1251 text
+// with Cyrillic in it practically never is.
 void TTextDecoder::JudgeDeclaredCp1251(std::string_view bytes) {
-    const std::string joined = judgeTail_ + std::string(bytes);
-    const std::size_t first = FirstNonAscii(joined);
-    if (first == std::string::npos) return;
-    std::string_view rest = std::string_view(joined).substr(first);
-    if (!ended_) {
-        const std::size_t cut = descr::IncompleteUtf8Tail(rest);
-        if (cut == rest.size()) {
-            judgeTail_.assign(rest);
-            return;
-        }
-        rest.remove_suffix(cut);
-    }
+    const std::size_t first = FirstNonAscii(bytes);
+    if (first == std::string_view::npos) return;
+    std::string_view window = bytes.substr(first, kJudgedBytes);
+    if (window.size() == kJudgedBytes) window.remove_suffix(descr::IncompleteUtf8Tail(window));
     cp1251Judged_ = true;
-    judgeTail_.clear();
-    looksUtf8_.store(descr::FindInvalidUtf8(rest) == std::string_view::npos, std::memory_order_relaxed);
+    looksUtf8_.store(descr::FindInvalidUtf8(window) == std::string_view::npos, std::memory_order_relaxed);
 }
 
 // Text of any language in UTF-16 is mostly code units whose high byte is 0

@@ -29,12 +29,13 @@ struct TTextFault {
 
 // A byte-order mark decides the encoding whenever there is one; without one the
 // text is UTF-8 unless another encoding was declared. Two mistakes are caught
-// early: NUL bytes in the first line of a file read as UTF-8 or Windows-1251
-// (UTF-16 without a mark) stop the reading at once, and a file declared
-// Windows-1251 whose first non-ASCII bytes are well-formed UTF-8 is marked as
-// looking like UTF-8, which FindFault then reports at its first non-ASCII
-// character. A third is refused at once: UTF-16 declared in the byte order
-// its first 4 KiB contradict.
+// early: NUL bytes in the first MiB of the first line of a file read as
+// UTF-8 or Windows-1251 (UTF-16 without a mark) stop the reading before any
+// text is handed out, and a file declared Windows-1251 whose first MiB from
+// its first non-ASCII byte are well-formed UTF-8 is marked as looking
+// like UTF-8, which FindFault then reports at its first non-ASCII character.
+// A third is refused at once: UTF-16 declared in the byte order its first
+// 4 KiB contradict. No verdict depends on the sizes the reads come in.
 class TTextDecoder {
 public:
     // `fileName` names the file in messages.
@@ -64,6 +65,7 @@ public:
 
 private:
     std::size_t ReadRaw(char* buffer, std::size_t size);
+    bool VerdictsReady(std::string_view bytes) const;
     void CheckFirstLine(std::string_view bytes);
     void JudgeDeclaredCp1251(std::string_view bytes);
     void JudgeDeclaredByteOrder();
@@ -82,7 +84,7 @@ private:
     std::uint64_t firstLineBytes_ = 0;  // bytes of the first line seen so far
     bool firstLineOpen_ = true;         // no line break seen yet
     bool cp1251Judged_ = false;         // the first non-ASCII bytes have been seen
-    std::string judgeTail_;             // the start of the first non-ASCII character
+    std::string held_;                  // the pieces gathered for a verdict
     std::atomic<bool> looksUtf8_ = false;
     bool ended_ = false;
 };

@@ -24,6 +24,14 @@ std::string_view ProblemKindWord(descr::TProblemKind kind) {
             return "unused-entry";
         case K::UnusedColumn:
             return "unused-column";
+        case K::UnknownTag:
+            return "unknown-tag";
+        case K::EatenTag:
+            return "eaten-tag";
+        case K::NameInsideWord:
+            return "inside-word";
+        case K::RepeatedName:
+            return "repeated-name";
     }
     return "other";
 }

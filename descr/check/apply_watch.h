@@ -26,6 +26,12 @@ public:
     // NamesHolding(entry)[which] is in the working text just before `entry`
     // is applied. False stops the application there.
     virtual bool OnNameHeld(std::size_t entry, std::size_t which) = 0;
+    // Whether `entry`'s turn is to be shown to OnTurn: only for names that
+    // can harm their surroundings, so that other names cost no look.
+    virtual bool WatchesTurn(std::size_t /*entry*/) const { return false; }
+    // The whole working text just before `entry` is applied, when its name
+    // may be in it. False stops the application there.
+    virtual bool OnTurn(std::size_t /*entry*/, std::string_view /*text*/) { return true; }
     // `entry` has been applied; `found`: its name was in the working text.
     virtual void OnApplied(std::size_t entry, bool found) = 0;
     // Every entry has been applied: the working text, before the look-alikes

@@ -1,10 +1,12 @@
 // What the check records while the entries are applied.
 #include "descr/check/entry_watch.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "descr/check/problem_texts.h"
+#include "descr/check/turn_check.h"
 #include "descr/descr_result.h"
 #include "descr/replace_pass.h"
 #include "descr/shared/utf8.h"
@@ -21,6 +23,15 @@ constexpr std::size_t kShownValueBytes = 64;
 TVariableCheck::TVariableCheck(std::vector<std::string_view> names, std::vector<TEntryOrigin> origins)
     : names_(std::move(names)), origins_(std::move(origins)), holding_(names_) {
     if (!origins_.empty()) origins_.resize(names_.size());
+    looks_.reserve(names_.size());
+    for (const std::string_view name : names_) looks_.push_back(TurnLook(name));
+}
+
+std::size_t TVariableCheck::NextWithName(std::size_t variable, std::size_t from,
+                                         std::span<const unsigned char> present) const {
+    for (; from < Count(); ++from)
+        if (names_[from] == names_[variable] && (present.empty() || present[from] != 0)) return from;
+    return Count();
 }
 
 TEntryOrigin TVariableCheck::Origin(std::size_t variable) const {
@@ -30,9 +41,31 @@ TEntryOrigin TVariableCheck::Origin(std::size_t variable) const {
 
 void TVariableCheck::AppendUnused(std::span<const unsigned char> found, bool inTable,
                                   std::vector<TDescrProblem>& problems) const {
+    // The variables by name, each name's in order: a repeat's first is the
+    // one before it in its run.
+    std::vector<std::size_t> byName;
+    for (std::size_t variable = 0; variable < Count(); ++variable)
+        if (!names_[variable].empty()) byName.push_back(variable);
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
+    std::vector<std::pair<std::size_t, std::size_t>> repeats;  // (repeat, first), in list order
+    for (std::size_t k = 1, first = 0; k < byName.size(); ++k) {
+        if (names_[byName[k]] != names_[byName[k - 1]]) {
+            first = k;
+            continue;
+        }
+        if (found[byName[k]] == 0) repeats.emplace_back(byName[k], byName[first]);
+    }
+    std::sort(repeats.begin(), repeats.end());
+    std::vector<unsigned char> repeated(Count(), 0);
+    for (const auto& [repeat, first] : repeats) {
+        problems.push_back(RepeatedNameProblem({names_[repeat], Origin(repeat)}, {names_[first], Origin(first)}));
+        repeated[repeat] = 1;
+    }
+
     for (std::size_t variable = 0; variable < origins_.size(); ++variable) {
         const TEntryOrigin& origin = origins_[variable];
-        if ((!origin.ReportUnused && !origin.Column) || names_[variable].empty()) continue;
+        if ((!origin.ReportUnused && !origin.Column) || names_[variable].empty() || repeated[variable] != 0) continue;
         bool nameFound = false;
         for (std::size_t other = 0; other < Count() && !nameFound; ++other)
             nameFound = found[other] != 0 && names_[other] == names_[variable];
@@ -53,8 +86,11 @@ std::span<const std::string_view> TEntryWatch::NamesHolding(std::size_t entry) c
 bool TEntryWatch::OnNameHeld(std::size_t entry, std::size_t which) {
     if (problems_ == nullptr) return false;
     const std::size_t cutter = VariableOf(entry);
-    const std::size_t cut = check_.Holding().Holders(cutter)[which];
-    if (!Present(cut)) return true;  // it would not have been applied here anyway
+    // The first later variable of the held name that is applied here: one
+    // without an entry in this row would not have been applied anyway.
+    const std::size_t held = check_.Holding().Holders(cutter)[which];
+    const std::size_t cut = check_.NextWithName(held, held, application_.Present);
+    if (cut == check_.Count()) return true;
     found_[cut] = 1;
     // What an occurrence of the cut name becomes, where that is short enough
     // to show: the same replacement, on the name alone.
@@ -71,6 +107,21 @@ bool TEntryWatch::OnNameHeld(std::size_t entry, std::size_t which) {
     return true;
 }
 
+bool TEntryWatch::OnTurn(std::size_t entry, std::string_view text) {
+    const std::size_t variable = VariableOf(entry);
+    const std::string_view name = check_.Name(variable);
+    const TTurnFindings found = ReadTurn(name, check_.Look(variable), text, problems_ == nullptr);
+    if (!found.Any()) return true;
+    if (problems_ == nullptr) return false;
+    const TEntryOrigin origin = check_.Origin(variable);
+    if (found.EatingAt != TTurnFindings::kNone)
+        problems_->push_back(EatenTagProblem({name, origin}, text, found.EatingAt, found.TagAt, found.TagSize));
+    if (found.InsideWords > 0)
+        problems_->push_back(NameInsideWordProblem(
+            {name, origin}, found.InsideWords, text.substr(found.WordStart, found.WordEnd - found.WordStart)));
+    return true;
+}
+
 void TEntryWatch::OnApplied(std::size_t entry, bool found) {
     if (found) found_[VariableOf(entry)] = 1;
 }
@@ -78,7 +129,13 @@ void TEntryWatch::OnApplied(std::size_t entry, bool found) {
 // A column with no entry here (its cell is empty) leaves its name wherever
 // the text still holds it.
 void TEntryWatch::OnAllApplied(std::string_view text) {
-    if (problems_ == nullptr || application_.Present.empty()) return;
+    if (problems_ == nullptr) return;
+    AppendNamesLeft(text);
+    CheckTagLetters(text, *problems_);
+}
+
+void TEntryWatch::AppendNamesLeft(std::string_view text) {
+    if (application_.Present.empty()) return;
     for (std::size_t variable = 0; variable < check_.Count(); ++variable) {
         const std::string_view name = check_.Name(variable);
         if (Present(variable) || !check_.IsColumn(variable) || name.empty()) continue;

@@ -31,16 +31,23 @@ public:
     TEntryOrigin Origin(std::size_t variable) const;
     bool IsColumn(std::size_t variable) const { return variable < origins_.size() && origins_[variable].Column; }
     const THoldingNames& Holding() const { return holding_; }
+    // What the variable's name needs looked at in its turn (turn_check.h).
+    unsigned char Look(std::size_t variable) const { return looks_[variable]; }
+    // The first variable from `from` on with the name of `variable` that has
+    // an entry by `present` (by variable; empty when all have), or Count().
+    std::size_t NextWithName(std::size_t variable, std::size_t from, std::span<const unsigned char> present) const;
 
-    // A problem for each variable to be reported unused, or each column,
-    // whose name no variable of that name found (`found`, by variable):
-    // entries of one name are one matter.
+    // A problem for each variable that has an earlier one's name and found
+    // nothing (`found`, by variable) itself, so never applied; then one for
+    // each variable to be reported unused, or each column, whose name no
+    // variable of that name found: entries of one name are one matter.
     void AppendUnused(std::span<const unsigned char> found, bool inTable, std::vector<TDescrProblem>& problems) const;
 
 private:
     std::vector<std::string_view> names_;
     std::vector<TEntryOrigin> origins_;
     THoldingNames holding_;
+    std::vector<unsigned char> looks_;
 };
 
 // Watches one application of a list's entries to one text (or to a group of
@@ -56,18 +63,22 @@ public:
     };
 
     // Sets found[variable] for each variable whose name was in the text. With
-    // `problems`, appends the cuts, and after the last entry the names of
-    // columns without an entry left in the text; without, stops at the first
-    // cut it sees.
+    // `problems`, appends the cuts, the tags taken apart and the names inside
+    // words, and after the last entry the names of columns without an entry
+    // left in the text and the letters after "|" that make no tag; without,
+    // stops at the first of the first three it sees.
     TEntryWatch(const TVariableCheck& check, TApplication application, std::span<unsigned char> found,
                 std::vector<TDescrProblem>* problems);
 
     std::span<const std::string_view> NamesHolding(std::size_t entry) const override;
     bool OnNameHeld(std::size_t entry, std::size_t which) override;
+    bool WatchesTurn(std::size_t entry) const override { return check_.Look(VariableOf(entry)) != 0; }
+    bool OnTurn(std::size_t entry, std::string_view text) override;
     void OnApplied(std::size_t entry, bool found) override;
     void OnAllApplied(std::string_view text) override;
 
 private:
+    void AppendNamesLeft(std::string_view text);
     std::size_t VariableOf(std::size_t entry) const {
         return application_.VariableOf.empty() ? entry : application_.VariableOf[entry];
     }

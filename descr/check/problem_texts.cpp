@@ -1,6 +1,10 @@
 // The problems' texts, and the surroundings of a place shown in them.
 #include "descr/check/problem_texts.h"
 
+#include <algorithm>
+
+#include "descr/shared/counts.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 #include "descr/shared/visible_text.h"
 
@@ -36,7 +40,7 @@ std::string Subject(TProblemKind kind, const TNamedEntry& entry, const TNamedEnt
 }
 
 std::string Place(std::size_t character) {
-    return "символ " + std::to_string(character) + ": ";
+    return TMessagePlace().Character(character).Words() + ": ";
 }
 
 }  // namespace
@@ -85,6 +89,67 @@ TDescrProblem UnusedColumnProblem(const TNamedEntry& column) {
                 " ничего не заменил ни в одной строке: к его очереди такого имени в текстах нет. Проверьте название "
                 "столбца или, если это не переменная, укажите его в --key.",
             Subject(TProblemKind::UnusedColumn, column)};
+}
+
+namespace {
+
+// The tag a letter after "|" most likely stands for: the same key in the
+// Russian layout ("т" is where "n" is, "к" where "r" is), or the Cyrillic
+// look-alike of "c".
+std::string_view MeantTag(std::string_view letter) {
+    if (letter == "с") return "|c";
+    if (letter == "С") return "|C";
+    if (letter == "т" || letter == "Т") return "|n";
+    if (letter == "к" || letter == "К") return "|r";
+    return {};
+}
+
+constexpr TNounForms kWordNoun = {"слове", "словах", "словах"};
+
+}  // namespace
+
+TDescrProblem UnknownTagProblem(std::string_view text, std::size_t at, std::size_t character, std::string_view letter) {
+    std::string typed(1, '|');
+    typed.append(letter);
+    std::string said = Place(character) + "«" + typed + "» — не тег игры, она покажет его как текст: " +
+                       Surroundings(text, at, typed.size()) + ". ";
+    const std::string_view meant = MeantTag(letter);
+    if (meant.empty()) {
+        said += "Теги игры — «|n», «|r» и «|cAARRGGBB»: исправьте букву после «|».";
+    } else {
+        if (letter == "с" || letter == "С") said += "Здесь русская буква «" + std::string(letter) + "», а не латинская. ";
+        said += "Скорее всего, имелся в виду «" + std::string(meant) + "»: наберите его в английской раскладке.";
+    }
+    return {TProblemKind::UnknownTag, std::move(said)};
+}
+
+TDescrProblem EatenTagProblem(const TNamedEntry& entry, std::string_view text, std::size_t at, std::size_t tagAt,
+                              std::size_t tagSize) {
+    const std::size_t from = std::min(at, tagAt);
+    const std::size_t to = std::max(at + entry.Name.size(), tagAt + tagSize);
+    return {TProblemKind::EatenTag,
+            "переменная " + Named(entry) + " заменяет часть тега " + Quoted(text.substr(tagAt, tagSize)) + ": " +
+                Surroundings(text, from, to - from) +
+                ", и тег сломается. Переименуйте переменную так, чтобы её имя не задевало теги, например «{" +
+                std::string(entry.Name) + "}».",
+            Subject(TProblemKind::EatenTag, entry)};
+}
+
+TDescrProblem NameInsideWordProblem(const TNamedEntry& entry, std::size_t places, std::string_view word) {
+    std::string said = "переменная " + Named(entry) + " заменила часть слова: " + Quoted(entry.Name) + " внутри " +
+                       Quoted(word);
+    if (places > 1) said += " (всего в " + DescribeCount(places, kWordNoun) + ")";
+    said += ". Если это не опечатка, дайте переменной имя, которого нет в словах, например «{" +
+            std::string(entry.Name) + "}» или «$" + std::string(entry.Name) + "$».";
+    return {TProblemKind::NameInsideWord, std::move(said), Subject(TProblemKind::NameInsideWord, entry)};
+}
+
+TDescrProblem RepeatedNameProblem(const TNamedEntry& repeat, const TNamedEntry& first) {
+    return {TProblemKind::RepeatedName,
+            "переменная " + Named(repeat) + " повторяет имя переменной " + Named(first) +
+                ", которая применяется раньше и уже заменила это имя везде, так что вторая не применится. Уберите "
+                "одну из них или переименуйте.",
+            Subject(TProblemKind::RepeatedName, repeat, &first)};
 }
 
 }  // namespace descr

@@ -31,5 +31,16 @@ TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, 
 // `inTable`: the entry replaced nothing in any row of a table.
 TDescrProblem UnusedEntryProblem(const TNamedEntry& entry, bool inTable);
 TDescrProblem UnusedColumnProblem(const TNamedEntry& column);
+// "|" and the letter `letter` (its UTF-8 bytes) at byte `at` of the text, its
+// `character`-th character.
+TDescrProblem UnknownTagProblem(std::string_view text, std::size_t at, std::size_t character, std::string_view letter);
+// The entry's name, at byte `at` of the text, takes part of the tag at byte
+// `tagAt`, `tagSize` bytes long.
+TDescrProblem EatenTagProblem(const TNamedEntry& entry, std::string_view text, std::size_t at, std::size_t tagAt,
+                              std::size_t tagSize);
+// The entry's name was replaced inside `places` words, the first `word`.
+TDescrProblem NameInsideWordProblem(const TNamedEntry& entry, std::size_t places, std::string_view word);
+// `repeat` has the name of `first`, applied before it, and replaced nothing.
+TDescrProblem RepeatedNameProblem(const TNamedEntry& repeat, const TNamedEntry& first);
 
 }  // namespace descr

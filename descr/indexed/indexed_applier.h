@@ -65,6 +65,7 @@ private:
     bool ApplyEntry(std::size_t entry, std::uint32_t name);
     std::vector<std::uint32_t>& SortedPostings(std::uint32_t name);
     bool WatchBefore(std::size_t entry);
+    bool ShowTurn(std::size_t entry);
     bool Occurs(std::string_view name, std::size_t entry);
     bool FindInChunk(std::uint32_t chunk, std::string_view name, TNameFinder& finder);
     void RewriteChunk(std::uint32_t chunk, std::string_view name, std::string_view value);
@@ -92,6 +93,7 @@ private:
     bool entryFound_ = false;            // the current entry's name was in the text
     std::vector<TChunkPos> placements_;  // where the current entry put its value
     std::string window_;
+    std::string whole_;  // the text put together for the watch
     std::string rewritten_;
     std::string gathered_;
     std::vector<TGatheredPiece> pieces_;

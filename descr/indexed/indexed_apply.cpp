@@ -125,6 +125,7 @@ TIndexedApplier::TStop TIndexedApplier::Run(std::size_t& nextEntry) {
             applied(entry, false);
             continue;
         }
+        if (watch_ != nullptr && watch_->WatchesTurn(entry) && !ShowTurn(entry)) return TStop::Stopped;
         if (!ApplyEntry(entry, name)) return TStop::TooLong;
         ScanEdges(entry, entries_[entry].Value);
         applied(entry, entryFound_);

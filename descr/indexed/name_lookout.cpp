@@ -1,5 +1,6 @@
 // Telling the check, before an entry is applied through the index, which of
-// the later names it watches for are in the chunked text.
+// the later names it watches for are in the chunked text, and what the text
+// around the entry's own name is.
 #include <algorithm>
 
 #include "descr/indexed/indexed_applier.h"
@@ -12,6 +13,15 @@ bool TIndexedApplier::WatchBefore(std::size_t entry) {
         if (Occurs(names[which], entry) && !watch_->OnNameHeld(entry, which)) return false;
     }
     return true;
+}
+
+// The watch reads the whole text around the entry's occurrences, as the plain
+// pass would show it: put together only for names it asks about.
+bool TIndexedApplier::ShowTurn(std::size_t entry) {
+    whole_.clear();
+    whole_.reserve(text_->Size());
+    for (std::size_t chunk = 0; chunk < text_->Count(); ++chunk) whole_.append((*text_)[chunk]);
+    return watch_->OnTurn(entry, whole_);
 }
 
 // The name of a later entry can start only in a chunk listed for it (see the

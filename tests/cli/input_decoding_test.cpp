@@ -194,9 +194,32 @@ TEST(ReadWholeText, Utf8DeclaredAsWindows1251IsRefused) {
             }
         }
     }
-    // Well formed for a character, broken before the piece ends: Windows-1251.
-    TMemorySource source("x \xC2\xBB\xE0\xF0");
-    EXPECT_EQ(ReadWholeText(source, TDeclaredEncoding::Cp1251, "d.txt"), "x В»ар");
+    // Well formed for a character, broken after it: Windows-1251, however
+    // the reads cut it («Жё» alone is well-formed UTF-8).
+    const std::pair<std::string, std::string> splits[] = {{"x \xC2\xBB\xE0\xF0", "x В»ар"},
+                                                           {"\xC6\xB8\xE0\xF0", "Жёар"}};
+    for (const auto& [bytes, text] : splits) {
+        for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+            TMemorySource source(bytes, piece);
+            EXPECT_EQ(ReadWholeText(source, TDeclaredEncoding::Cp1251, "d.txt"), text) << piece;
+        }
+    }
+    // Past the window the verdict is taken on, later bytes do not count.
+    TMemorySource late("\xC6\xB8" + std::string(1 << 20, 'x') + "\xE0", 4096);
+    EXPECT_THROW(ReadWholeText(late, TDeclaredEncoding::Cp1251, "d.txt"), TInputError);
+}
+
+// No text is handed out before the first line is judged: a piece that is not
+// well formed never comes before the NUL bytes that name the file UTF-16,
+// whatever the read sizes.
+TEST(TextDecoder, FirstLineJudgedBeforeAnyText) {
+    for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+        TMemorySource source("a\xFF" + std::string(100, 'b') + "\0c\n"s, piece);
+        TTextDecoder decoder(source, TDeclaredEncoding::Utf8, "d.txt");
+        std::string text;
+        EXPECT_THROW(decoder.ReadMore(text), TInputError) << piece;
+        EXPECT_EQ(text, "") << piece;
+    }
 }
 
 TEST(ReadWholeText, BrokenTextNamesLineCharacterAndRemedy) {

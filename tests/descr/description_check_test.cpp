@@ -45,7 +45,8 @@ TCheckedDescription CheckedWithOrigins(std::span<const std::string_view> lines, 
 
 // A problem as "kind: its first words", enough to tell problems apart.
 std::string Brief(const TDescrProblem& problem) {
-    static const char* const kKinds[] = {"colour", "cut", "left", "unused", "unused column"};
+    static const char* const kKinds[] = {"colour",  "cut",       "left",   "unused",
+                                         "unused column", "unknown tag", "eaten tag", "inside", "repeated"};
     const std::string& text = problem.Text;
     std::size_t end = 0;
     for (int words = 0; words < 5 && end != std::string::npos; ++words) end = text.find(' ', end + 1);
@@ -129,9 +130,10 @@ TEST(DescriptionCheck, ProblemsOfTheEntries) {
          "Урон: 75/752",
          {"cut: переменная «DMG» (аргумент 1) применяется"}},
         {"Урон: DMG/DMG2", {"DMG2=150", "DMG=75"}, {}, "Урон: 75/150", {}},
-        // Entries of one name: a matter of their own, not a cut, and the
-        // second replaces nothing without being reported.
-        {"DMG DMG", {"DMG=1", "DMG=2"}, {}, "1 1", {}},
+        // Entries of one name: not a cut; the second, which the first leaves
+        // nothing to replace, is reported as a repeat (and not as unused).
+        {"DMG DMG", {"DMG=1", "DMG=2"}, {}, "1 1", {"repeated: переменная «DMG» (аргумент 2) повторяет"}},
+        {"DMG", {"DMG=DMG", "DMG=2"}, {}, "2", {}},
         // The later name is not in the text: nothing to cut, and it is unused.
         {"DMG", {"DMG=75", "DMG2=150"}, {}, "75", {"unused: переменная «DMG2» (аргумент 2) ничего"}},
         // The later name comes in with the earlier entry's own value: no cut.
@@ -152,7 +154,11 @@ TEST(DescriptionCheck, ProblemsOfTheEntries) {
          "|cff|r ff2",
          {"cut: переменная «DMG» (аргумент 2) применяется", "colour: символ 1: за «|c» нет"}},
         // A name cut counts as found: it is not reported unused as well.
-        {"ab abc", {"b=1", "a=2", "abc=3"}, {}, "21 21c", {"cut: переменная «b» (аргумент 1) применяется"}},
+        {"ab abc",
+         {"b=1", "a=2", "abc=3"},
+         {},
+         "21 21c",
+         {"cut: переменная «b» (аргумент 1) применяется", "inside: переменная «b» (аргумент 1) заменила"}},
     };
     for (const Case& c : cases) {
         const auto lines = SplitDescrText(c.text);
@@ -197,7 +203,7 @@ TEST(DescriptionCheck, EitherWayOfApplyingSeesTheSame) {
         {filler + "DMG" + filler + "DMG2", {"DMG2=150", "DMG=75", "DMGG=1"}, {}, {1, 1, 0}},
         {filler + "ab" + filler,
          {"b=1", "a=2", "abc=3", "ab=4"},
-         {"cut: переменная «b» (аргумент 1) применяется"},
+         {"cut: переменная «b» (аргумент 1) применяется", "inside: переменная «b» (аргумент 1) заменила"},
          {1, 1, 0, 1}},
     };
     for (const Case& c : cases) {

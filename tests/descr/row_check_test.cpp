@@ -48,13 +48,15 @@ std::vector<std::pair<std::size_t, std::string>> Briefs(const std::vector<TRowPr
 
 TEST(RowCheck, TogetherAndAloneFindTheSame) {
     const TDescrOptions options{.ExtendDescr = true};
-    // Cut, clean, not cut for want of a value, a name left and a broken tag, clean.
+    // Cut (and inside a word), clean, not cut for want of a value, a name
+    // left and a broken tag, clean.
     const std::vector<std::vector<std::string>> rows = {
         {"x $ab |cffff0000ok|r", "1", "2"}, {"y $a", "1"}, {"$ab z", "", "2"}, {"урон: урон |c12", "", "", ""},
         {"урон 5", "", "", "10"},
     };
     const std::vector<std::pair<std::size_t, std::string>> all = {
         {0, "переменная «$a» (столбец 2) применяется"},
+        {0, "переменная «$a» (столбец 2) заменила"},
         {3, "символ 1: в результате осталось"},
         {3, "символ 12: за «|c» нет"},
     };
@@ -72,7 +74,7 @@ TEST(RowCheck, TogetherAndAloneFindTheSame) {
         EXPECT_EQ(results[0].Text, "x 1b |cffff0000ok|r");
         EXPECT_EQ(results[3].Text, "уpoн: уpoн |c12");
         EXPECT_EQ(Briefs(generator.Problems()), all) << alone;
-        EXPECT_EQ(generator.Problems()[1].Problem.Text,
+        EXPECT_EQ(generator.Problems()[2].Problem.Text,
                   "символ 1: в результате осталось имя «урон», потому что в этой строке пуста его ячейка (столбец 4): "
                   "«урон: урон |c12». Заполните ячейку или уберите «урон» из описания строки.");
 
@@ -143,18 +145,21 @@ TEST(RowCheck, ProblemsCarryTheirSubject) {
     std::vector<std::pair<std::size_t, TProblemKind>> seen;
     for (const auto& problem : problems) seen.emplace_back(problem.Row, problem.Problem.Kind);
     const std::vector<std::pair<std::size_t, TProblemKind>> expected = {
-        {0, TProblemKind::CutEntry},         {0, TProblemKind::BrokenColourTag},
-        {1, TProblemKind::CutEntry},         {1, TProblemKind::NameLeftInResult},
+        {0, TProblemKind::CutEntry},         {0, TProblemKind::NameInsideWord},   {0, TProblemKind::BrokenColourTag},
+        {1, TProblemKind::CutEntry},         {1, TProblemKind::NameInsideWord},   {1, TProblemKind::NameLeftInResult},
         {2, TProblemKind::NameLeftInResult}, {3, TProblemKind::NameLeftInResult},
     };
     ASSERT_EQ(seen, expected);
-    EXPECT_EQ(problems[0].Problem.Subject, problems[2].Problem.Subject);
-    EXPECT_EQ(problems[3].Problem.Subject, problems[4].Problem.Subject);
-    EXPECT_EQ(problems[3].Problem.Subject, problems[5].Problem.Subject);
-    EXPECT_NE(problems[0].Problem.Subject, problems[3].Problem.Subject);
-    EXPECT_FALSE(problems[0].Problem.Subject.empty());
-    EXPECT_FALSE(problems[3].Problem.Subject.empty());
-    EXPECT_TRUE(problems[1].Problem.Subject.empty());
+    const auto subject = [&](std::size_t i) { return problems[i].Problem.Subject; };
+    EXPECT_EQ(subject(0), subject(3));  // the cut, in rows 0 and 1
+    EXPECT_EQ(subject(1), subject(4));  // the same entry inside a word, in rows 0 and 1
+    EXPECT_EQ(subject(5), subject(6));  // the name left, in rows 1 to 3
+    EXPECT_EQ(subject(5), subject(7));
+    EXPECT_NE(subject(0), subject(1));  // one entry, two mistakes
+    EXPECT_NE(subject(0), subject(5));
+    EXPECT_FALSE(subject(0).empty());
+    EXPECT_FALSE(subject(5).empty());
+    EXPECT_TRUE(subject(2).empty());
 
     // The same names from other places are other mistakes.
     std::vector<TRowVariable> moved = Variables(false);
@@ -162,5 +167,5 @@ TEST(RowCheck, ProblemsCarryTheirSubject) {
     TRowGenerator elsewhere(std::move(moved), 0, {{}, true, false});
     elsewhere.GenerateRows(TRows({{"урон", "", "", ""}}));
     ASSERT_EQ(elsewhere.Problems().size(), 1u);
-    EXPECT_NE(elsewhere.Problems()[0].Problem.Subject, problems[3].Problem.Subject);
+    EXPECT_NE(elsewhere.Problems()[0].Problem.Subject, problems[5].Problem.Subject);
 }

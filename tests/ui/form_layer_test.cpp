@@ -197,10 +197,14 @@ TEST(WinText, RoundTripsEverythingAnEditCanHold) {
         L"Привет, мир",
         L"\U0001F600 emoji",
         L"mixed \u00e9\u4e2d\U00010348",
-        std::wstring(1, static_cast<wchar_t>(0xD800)) + L"lone high",  // unpaired surrogates stay as they are
-        L"lone low " + std::wstring(1, static_cast<wchar_t>(0xDC01)),
     };
     for (const auto& text : texts) EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(text)) == text);
+    // A surrogate without its partner is no character: UTF-8 cannot hold it,
+    // so it becomes the replacement character, as everywhere else.
+    EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(std::wstring(1, static_cast<wchar_t>(0xD800)) + L"lone high")) ==
+                L"\uFFFDlone high");
+    EXPECT_TRUE(forms::WideFromUtf8(forms::Utf8FromWide(L"lone low " + std::wstring(1, static_cast<wchar_t>(0xDC01)))) ==
+                L"lone low \uFFFD");
     EXPECT_EQ(forms::Utf8FromWide(L"Привет"), "Привет");
     // Broken UTF-8 becomes the replacement character, never a crash.
     EXPECT_TRUE(forms::WideFromUtf8("a\xC3") == L"a\uFFFD");

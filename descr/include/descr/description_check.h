@@ -20,6 +20,10 @@ enum class TProblemKind {
     NameLeftInResult,  // a table column's name stays in a row whose cell is empty
     UnusedEntry,       // an entry whose name occurs nowhere
     UnusedColumn,      // a table column whose name occurs in no row
+    UnknownTag,        // "|" and a letter that starts no tag ("|т" for "|n"): the game shows it as text
+    EatenTag,          // an entry's name, where it is replaced, takes part of a tag ("n" in "|n")
+    NameInsideWord,    // an entry's name replaced inside a word ("урон" in "урона")
+    RepeatedName,      // an entry with an earlier entry's name, which replaced it first
 };
 
 struct TDescrProblem {
@@ -52,6 +56,10 @@ struct TEntryOrigin {
 // followed by eight hex digits, with its place (the character, counted from
 // 1) and the text around it.
 void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems);
+// Appends a problem for each "|" followed by a letter other than c, C, r, R,
+// n and N, read in the working text before the look-alike swap (which could
+// turn a Cyrillic "|с" into a working "|c" and hide the slip).
+void CheckTagLetters(std::string_view text, std::vector<TDescrProblem>& problems);
 
 struct TCheckedDescription {
     TDescrResult Result;
