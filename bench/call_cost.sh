@@ -11,14 +11,14 @@
 # Builds lorvane-cli into build/bench (Release) first.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/bench"
+source "$(dirname "$0")/../scripts/lib/common.sh"
+root="$LORVANE_ROOT"
+build="$LORVANE_BUILD/bench"
 runs="${1:-200}"
 other="${2:-}"
 python="${PYTHON:-python3}"
 
-cmake -S "$root" -B "$build" -DLORVANE_BENCH=ON -DLORVANE_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target lorvane-cli -j2 >/dev/null
+build_tool "$build" lorvane-cli -DLORVANE_BENCH=ON
 cli="$build/cli/lorvane-cli"
 
 work="$build/call_cost"

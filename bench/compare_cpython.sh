@@ -12,14 +12,14 @@
 # fresh clone.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/bench"
+source "$(dirname "$0")/../scripts/lib/common.sh"
+root="$LORVANE_ROOT"
+build="$LORVANE_BUILD/bench"
 runs="${1:-5}"
 input="${2:-large}"
 python="${PYTHON:-python3}"
 
-cmake -S "$root" -B "$build" -DLORVANE_BENCH=ON -DLORVANE_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target descr_bench_cli -j2 >/dev/null
+build_tool "$build" descr_bench_cli -DLORVANE_BENCH=ON
 
 work="$build/cpython_compare"
 rm -rf "$work"

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace cli {
@@ -12,6 +13,21 @@ inline constexpr int kExitInputError = 1;  // an input or output that cannot be 
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOverLimit = 3;
 inline constexpr int kExitProblems = 4;  // with --strict: the check found problems
+
+// Each exit status with what it means, as --help tells them.
+struct TExitStatusMeaning {
+    int Status;
+    std::string_view Meaning;
+};
+inline constexpr TExitStatusMeaning kExitStatusMeanings[] = {
+    {kExitSuccess, "готово"},
+    {kExitInputError, "ошибка во входных данных"},
+    {kExitUsage, "неверная командная строка"},
+    {kExitOverLimit, "есть результаты длиннее --max-bytes"},
+    {kExitProblems, "есть замечания проверки и задан --strict"},
+};
+// When a run has several reasons to end, the one first here decides.
+inline constexpr int kExitPrecedence[] = {kExitInputError, kExitProblems, kExitOverLimit};
 
 // A failure with its message for the user. The message may quote the user's
 // text, NUL bytes and all, so it is kept whole: what() stops at the first NUL.

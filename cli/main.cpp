@@ -11,9 +11,10 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/interrupts.h"
 #include "cli/platform/platform.h"
-#include "descr/shared/visible_text.h"
+#include "cli/report/message_lines.h"
 #include "cli/run/file_roles.h"
 #include "cli/run/run_modes.h"
+#include "descr/shared/visible_text.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Complain(std::string_view message) {
     std::size_t start = 0;
     while (start <= message.size()) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
-        lines += "lorvane-cli: " + descr::VisibleControls(message.substr(start, end - start)) + "\n";
+        lines += cli::MessageLine(descr::VisibleControls(message.substr(start, end - start)));
         start = end + 1;
     }
     cli::platform::WriteStream(cli::platform::TStream::Err, lines);

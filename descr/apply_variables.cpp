@@ -65,21 +65,21 @@ bool WorthIndexing(std::size_t textSize, std::span<const TVariable> entries, con
 }  // namespace
 
 TDescrResult ApplyVariables(std::string text, const TVariableList& variables) {
-    return ApplyVariablesTuned(std::move(text), variables, TApplyTuning{});
+    return ApplyVariablesWith(std::move(text), variables, TApplyTuning{});
 }
 
 TDescrResult ApplyVariables(std::string text, std::span<const TVariable> entries) {
-    return ApplyVariablesTuned(std::move(text), entries, TApplyTuning{});
+    return ApplyVariablesWith(std::move(text), entries, TApplyTuning{});
 }
 
-TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
-                                 TApplyTrace* trace, TApplyWatch* watch) {
+TDescrResult ApplyVariablesWith(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
+                                TApplyTrace* trace, TApplyWatch* watch) {
     const std::vector<TVariable> entries = variables.Split();
-    return ApplyVariablesTuned(std::move(text), std::span<const TVariable>(entries), tuning, trace, watch);
+    return ApplyVariablesWith(std::move(text), std::span<const TVariable>(entries), tuning, trace, watch);
 }
 
-TDescrResult ApplyVariablesTuned(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
-                                 TApplyTrace* trace, TApplyWatch* watch) {
+TDescrResult ApplyVariablesWith(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
+                                TApplyTrace* trace, TApplyWatch* watch) {
     TApplyTrace local;
     TApplyTrace& done = trace != nullptr ? *trace : local;
     done = {};

@@ -60,9 +60,9 @@ struct TApplyTrace {
 
 // With a watch (check/apply_watch.h), either way tells it what the check
 // needs to know as it goes; the result is the same bytes.
-TDescrResult ApplyVariablesTuned(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
-                                 TApplyTrace* trace = nullptr, TApplyWatch* watch = nullptr);
-TDescrResult ApplyVariablesTuned(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
-                                 TApplyTrace* trace = nullptr, TApplyWatch* watch = nullptr);
+TDescrResult ApplyVariablesWith(std::string text, const TVariableList& variables, const TApplyTuning& tuning,
+                                TApplyTrace* trace = nullptr, TApplyWatch* watch = nullptr);
+TDescrResult ApplyVariablesWith(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
+                                TApplyTrace* trace = nullptr, TApplyWatch* watch = nullptr);
 
 }  // namespace descr

@@ -15,7 +15,7 @@ namespace {
 TDescrResult Generate(std::span<const std::string_view> lines, std::span<const TVariable> entries,
                       TDescrOptions options, bool measureSaving, TApplyWatch* watch) {
     auto result =
-        ApplyVariablesTuned(JoinDescrLines(lines, options.ReplaceToN), entries, TApplyTuning{}, nullptr, watch);
+        ApplyVariablesWith(JoinDescrLines(lines, options.ReplaceToN), entries, TApplyTuning{}, nullptr, watch);
     if (!result.Ok()) return result;
     if (watch != nullptr) watch->OnAllApplied(result.Text);
     result.LookAlikeSaving = SwapLookAlikes(result.Text, options.ExtendDescr, measureSaving);

@@ -5,5 +5,6 @@
 #pragma once
 
 #ifndef LORVANE_DESCR_INSIDE
-#error "this header is inside the description core: include only the headers of descr/include/descr/ (see the file that included it, above)"
+#error \
+    "this header is inside the description core: include only the headers of descr/include/descr/ (see the file that included it, above)"
 #endif

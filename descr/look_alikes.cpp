@@ -53,8 +53,8 @@ constexpr auto kLatinTable = MakeLatinTable();
 // The Latin letter for the two bytes, or 0; in arithmetic rather than
 // branches, which would mispredict on mixed text.
 unsigned LatinFor(unsigned lead, unsigned trail) {
-    const unsigned cyrillic =
-        static_cast<unsigned>((lead & 0xFEu) == 0xD0u) & static_cast<unsigned>(IsUtf8Continuation(static_cast<char>(trail)));
+    const unsigned cyrillic = static_cast<unsigned>((lead & 0xFEu) == 0xD0u) &
+                              static_cast<unsigned>(IsUtf8Continuation(static_cast<char>(trail)));
     return kLatinTable[((lead & 1u) << 6) | (trail & 0x3Fu) | ((cyrillic ^ 1u) * kNotALetter)];
 }
 

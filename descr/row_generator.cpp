@@ -206,8 +206,7 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
 
 // Every occurrence of the name in a row's part becomes that row's value, by
 // the replacement rule; the parts of rows without a value keep theirs.
-bool TRowRun::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first,
-                                 std::size_t end) {
+bool TRowRun::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end) {
     TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_);
     switch (ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_)) {
         case TReplaceOutcome::None:
@@ -268,8 +267,7 @@ void TRowRun::GenerateAlone(const TRowCells& rows, std::size_t first, std::size_
     }
 }
 
-TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn,
-                             TGenerationSettings settings)
+TRowGenerator::TRowGenerator(std::vector<TRowVariable> variables, std::size_t textColumn, TGenerationSettings settings)
     : run_(std::make_unique<TRowRun>(std::move(variables), textColumn, settings)) {}
 
 TRowGenerator::TRowGenerator(TRowGenerator&&) noexcept = default;

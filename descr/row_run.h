@@ -80,7 +80,7 @@ private:
     bool ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end);
     bool CutGroup(std::size_t first, std::size_t end);
     void GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end);
-    // The check's part (row_check.cpp).
+    // The check's part (row_generator_check.cpp).
     bool ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_t firstFixed);
     bool HeldNameInGroup(const TRowVariable& variable);
     void FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end);

@@ -35,7 +35,7 @@ TWayResult ApplyOneWay(const std::string& text, std::span<const descr::TVariable
     std::vector<descr::TDescrProblem> problems;
     way.Found.assign(entries.size(), 0);
     descr::TEntryWatch watch(check, {entries, {}, {}}, way.Found, &problems);
-    way.Result = descr::ApplyVariablesTuned(text, entries, {.Route = route, .ChunkSize = chunk}, nullptr, &watch);
+    way.Result = descr::ApplyVariablesWith(text, entries, {.Route = route, .ChunkSize = chunk}, nullptr, &watch);
     if (way.Result.Ok()) watch.OnAllApplied(way.Result.Text);
     for (const auto& problem : problems) way.Problems.push_back(problem.Subject + "|" + problem.Text);
     return way;

@@ -134,7 +134,7 @@ void CheckBothWays(const std::string& joined, const std::vector<std::string>& en
     tuning.PlainBelow = 0;
     for (const auto route : {descr::TApplyRoute::Plain, descr::TApplyRoute::Indexed, descr::TApplyRoute::Auto}) {
         tuning.Route = route;
-        const auto result = descr::ApplyVariablesTuned(joined, variables, tuning);
+        const auto result = descr::ApplyVariablesWith(joined, variables, tuning);
         Check(result.Ok() == expected.has_value());
         if (result.Ok()) {
             Check(result.Text == *expected);

@@ -16,16 +16,15 @@
 # that break a check land in build/fuzz/artifacts/<target>-*.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/fuzz"
+source "$(dirname "$0")/../scripts/lib/common.sh"
+root="$LORVANE_ROOT"
+build="$LORVANE_BUILD/fuzz"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(descr_fuzz check_fuzz markup_fuzz rows_fuzz table_fuzz)
 
-cmake -S "$root" -B "$build" -DLORVANE_FUZZ=ON -DLORVANE_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target "${targets[@]}" -j2 >/dev/null
+build_tool "$build" "${targets[*]}" -DLORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # Seeds, one folder per target (each target's source says how it reads its
 # input): duplicate headers, tags cut at a line's end, odd-length cp1251 and

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/args/option_table.h"
+#include "cli/cli_errors.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::string_view kProgram = "lorvane-cli";
 // Where an option's help starts, in characters from the line's start.
 constexpr std::size_t kHelpColumn = 26;
+// The longest line of a paragraph made here.
+constexpr std::size_t kLineWidth = 72;
 
 struct TSection {
     THelpSection Section;
@@ -93,6 +96,44 @@ void AppendOption(std::string& out, const TOption& option) {
     }
 }
 
+// The words one after another, lines broken after spaces before they pass
+// kLineWidth characters.
+std::string WrapWords(std::string_view text) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        const std::size_t lineLength = descr::CountCharacters(std::string_view(wrapped).substr(lineStart));
+        if (lineLength > 0 && lineLength + 1 + descr::CountCharacters(word) > kLineWidth) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    }
+    return wrapped + "\n";
+}
+
+// "Код возврата: 0 — готово, ... (1 важнее 4, 4 важнее 3)." from the table
+// of exit statuses.
+std::string ExitStatusNote() {
+    std::string note = "Код возврата:";
+    const char* between = " ";
+    for (const auto& [status, meaning] : kExitStatusMeanings) {
+        note.append(between).append(std::to_string(status)).append(" — ").append(meaning);
+        between = ", ";
+    }
+    note += " (";
+    for (std::size_t i = 0; i + 1 < std::size(kExitPrecedence); ++i) {
+        if (i > 0) note += ", ";
+        note += std::to_string(kExitPrecedence[i]) + " важнее " + std::to_string(kExitPrecedence[i + 1]);
+    }
+    return WrapWords(note + ").");
+}
+
 std::string MakeHelpText() {
     std::string help = std::string(kProgram) + " — оформление описаний для модификаций из командной строки.\n\n";
     help += "Одно описание:\n  " + SingleSynopsis() + "\n";
@@ -113,10 +154,7 @@ std::string MakeHelpText() {
             if (option.Section == section.Section) AppendOption(help, option);
         help += std::string(section.Note) + "\n";
     }
-    help +=
-        "Код возврата: 0 — готово, 1 — ошибка во входных данных, 2 — неверная\n"
-        "командная строка, 3 — есть результаты длиннее --max-bytes, 4 — есть\n"
-        "замечания проверки и задан --strict (1 важнее 4, 4 важнее 3).\n";
+    help += ExitStatusNote();
     return help;
 }
 

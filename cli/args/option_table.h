@@ -36,7 +36,7 @@ struct TOption {
     char Short = 0;         // 'v', or 0 for none
     std::string ValueName;  // "ИМЯ=ЗНАЧЕНИЕ"; empty for a flag
     THelpSection Section = THelpSection::None;
-    std::string_view Help;  // its lines in --help, "\n" between them
+    std::string Help;  // its lines in --help, "\n" between them
     void (*Set)(TOptionTarget& target, TOptionUse use) = nullptr;
 };
 

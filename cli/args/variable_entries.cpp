@@ -4,10 +4,10 @@
 #include <string>
 
 #include "cli/cli_errors.h"
-#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/report/wording.h"
 #include "descr/descr_lines.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 #include "descr/shared/visible_text.h"
 #include "descr/variable_entry.h"

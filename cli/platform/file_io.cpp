@@ -3,6 +3,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform/platform.h"
+#include "cli/report/message_lines.h"
 
 namespace cli {
 
@@ -46,10 +47,9 @@ std::unique_ptr<TByteSource> OpenInput(const std::string& path) {
 
 void HintAtTypedInput(const std::string& path, std::string_view what) {
     if (path != "-" || !platform::StandardInputIsTerminal()) return;
-    platform::WriteStream(platform::TStream::Err, "lorvane-cli: " + std::string(what) +
-                                                      " читается со стандартного ввода; закончите ввод клавишами " +
-                                                      std::string(platform::EndOfInputKeys()) +
-                                                      ". Справка: lorvane-cli --help.\n");
+    platform::WriteStream(platform::TStream::Err,
+                          MessageLine(std::string(what) + " читается со стандартного ввода; закончите ввод клавишами " +
+                                      std::string(platform::EndOfInputKeys()) + ". Справка: lorvane-cli --help."));
 }
 
 }  // namespace cli

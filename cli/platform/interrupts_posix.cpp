@@ -7,6 +7,7 @@
 
 #include "cli/platform/interrupts.h"
 #include "cli/platform/temporary_table.h"
+#include "cli/report/message_lines.h"
 
 namespace cli::platform {
 
@@ -21,10 +22,14 @@ struct TSignalWords {
     std::string_view Message;  // empty: ended quietly
 };
 
+constexpr TFixedMessageLine kInterrupted("работа прервана (Ctrl+C).");
+constexpr TFixedMessageLine kTerminated("работа прервана сигналом SIGTERM.");
+constexpr TFixedMessageLine kHungUp("работа прервана: терминал закрыт (SIGHUP).");
+
 constexpr TSignalWords kSignals[] = {
-    {SIGINT, "lorvane-cli: работа прервана (Ctrl+C).\n"},
-    {SIGTERM, "lorvane-cli: работа прервана сигналом SIGTERM.\n"},
-    {SIGHUP, "lorvane-cli: работа прервана: терминал закрыт (SIGHUP).\n"},
+    {SIGINT, kInterrupted.View()},
+    {SIGTERM, kTerminated.View()},
+    {SIGHUP, kHungUp.View()},
     // Whoever read standard output went away, as after "| head": nothing to say.
     {SIGPIPE, ""},
 };

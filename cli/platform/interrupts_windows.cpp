@@ -8,8 +8,9 @@
 
 #include "cli/platform/interrupts.h"
 #include "cli/platform/temporary_table.h"
-#include "descr/shared/utf16.h"
 #include "cli/platform/win32_edge.h"
+#include "cli/report/message_lines.h"
+#include "descr/shared/utf16.h"
 
 namespace cli::platform {
 
@@ -24,10 +25,14 @@ struct TEventWords {
 };
 
 // Ctrl+Break interrupts as Ctrl+C does; a closed console is a hang-up.
+constexpr TFixedMessageLine kInterrupted("работа прервана (Ctrl+C).");
+constexpr TFixedMessageLine kBroken("работа прервана (Ctrl+Break).");
+constexpr TFixedMessageLine kClosed("работа прервана: окно консоли закрыто.");
+
 constexpr TEventWords kEvents[] = {
-    {CTRL_C_EVENT, 130, "lorvane-cli: работа прервана (Ctrl+C).\n"},
-    {CTRL_BREAK_EVENT, 130, "lorvane-cli: работа прервана (Ctrl+Break).\n"},
-    {CTRL_CLOSE_EVENT, 129, "lorvane-cli: работа прервана: окно консоли закрыто.\n"},
+    {CTRL_C_EVENT, 130, kInterrupted.View()},
+    {CTRL_BREAK_EVENT, 130, kBroken.View()},
+    {CTRL_CLOSE_EVENT, 129, kClosed.View()},
 };
 
 void SayOnStandardError(std::string_view message) {
@@ -35,10 +40,8 @@ void SayOnStandardError(std::string_view message) {
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(handle, &mode)) {
-        // Appended rather than u"\n" + ...: GCC 12 warns of an overlap in
-        // that operator+ that cannot happen.
-        std::u16string wide = u"\n";
-        wide += descr::Utf16FromUtf8(message);
+        const std::u16string wide = descr::Utf16FromUtf8(message);
+        WriteConsoleW(handle, L"\n", 1, &written, nullptr);
         WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     } else {
         WriteFile(handle, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);

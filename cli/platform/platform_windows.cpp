@@ -13,8 +13,8 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/platform.h"
 #include "cli/platform/stream_bytes.h"
-#include "descr/shared/utf16.h"
 #include "cli/platform/win32_edge.h"
+#include "descr/shared/utf16.h"
 #include "descr/shared/utf8.h"
 
 namespace cli::platform {

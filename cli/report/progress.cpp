@@ -5,6 +5,7 @@
 
 #include "cli/platform/platform.h"
 #include "cli/report/wording.h"
+#include "cli/report/message_lines.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -22,7 +23,7 @@ void TProgress::Advance(std::uint64_t rows) {
     const auto now = TClock::now();
     if (now - start_ < kQuietStart || now - lastShown_ < kRedraw) return;
     lastShown_ = now;
-    const std::string line = "lorvane-cli: обработано строк: " + Number(rows_);
+    const std::string line = std::string(kMessagePrefix) + "обработано строк: " + Number(rows_);
     platform::WriteStream(platform::TStream::Err, "\r" + line);
     shownWidth_ = descr::CountCharacters(line);
 }

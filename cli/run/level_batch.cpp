@@ -40,8 +40,7 @@ private:
     void Failed(std::size_t row, const std::string& label, std::string_view problem);
     descr::TDescrResult Learn(std::size_t row, std::size_t generated, std::vector<descr::TDescrProblem>& found);
     std::string WhyUnwritable(std::size_t row, std::span<const TLevelOutcome> outcomes) const;
-    void Report(std::size_t row, const std::string& label, const TLevelProblem& problem);
-    void SayOwnText();
+    void Record(std::size_t row, const TLevelProblem& problem);
     void WriteRow(std::size_t row, std::string_view level, std::string_view result, bool ok);
 
     TTableBatch& batch_;
@@ -54,27 +53,14 @@ private:
     std::vector<std::string_view> names_;
     std::vector<std::string_view> lines_;
     descr::TDescrResult learn_;
-    TProblemGroups ownText_;  // the problems with the row's own text, each with its levels
+    std::vector<TLevelProblem> rowProblems_;  // the row's problems at all its levels
 };
 
-// A mistake between entries or columns joins the same mistake at the row's
-// other levels and in other rows, to be said once after the rows; one with
-// the row's own text is said for the row, once for all the levels it is at.
-// The --problems table has every one, with its level.
-void TLevelBatchWriter::Report(std::size_t row, const std::string& label, const TLevelProblem& problem) {
-    if (ProblemSubject(problem.Problem).empty()) {
-        ownText_.AddOwnText(problem.Problem, label, problem.Level);
-    } else {
-        batch_.Groups.Add(problem.Problem, label, problem.Level);
-    }
+// The --problems table has every problem of every level, with its level.
+void TLevelBatchWriter::Record(std::size_t row, const TLevelProblem& problem) {
     if (settings_.Problems)
         batch_.Records.push_back({batch_.Rows.RowNumber(row), RowKeys(batch_.Rows, row, settings_.Columns),
                                   LevelCell(problem.Level), problem.Problem.Kind, problem.Problem.Text});
-}
-
-void TLevelBatchWriter::SayOwnText() {
-    batch_.Messages += ownText_.Messages();
-    ownText_.Clear();
 }
 
 void TLevelBatchWriter::WriteRow(std::size_t row, std::string_view level, std::string_view result, bool ok) {
@@ -92,9 +78,8 @@ void TLevelBatchWriter::WriteRow(std::size_t row, std::string_view level, std::s
 
 void TLevelBatchWriter::Failed(std::size_t row, const std::string& label, std::string_view problem) {
     WriteRow(row, "", "", false);
-    batch_.Stats.AddFailure();
-    batch_.Messages += "lorvane-cli: " + label + ": " + std::string(problem) + "\n";
-    if (settings_.Preview) AppendPreviewItem(batch_.Preview, {label, "", problem, {}}, settings_.MaxBytes);
+    batch_.Report.AddFailure(label, problem);
+    if (settings_.Preview) AppendPreviewItem(batch_.Preview, {label, "", problem, {}}, settings_.Report.MaxBytes);
 }
 
 descr::TDescrResult TLevelBatchWriter::Learn(std::size_t row, std::size_t generated,
@@ -106,8 +91,8 @@ descr::TDescrResult TLevelBatchWriter::Learn(std::size_t row, std::size_t genera
     const std::size_t textColumn = levelSettings_.LearnColumn.value_or(settings_.Columns.Text);
     descr::SplitDescrText(batch_.Rows.Cell(row, textColumn), lines_);
     auto result = descr::GenerateLearnTooltip(lines_, std::span(entries_).first(levelCount), names_,
-                                              levelSettings_.Options, settings_.Stats);
-    if (settings_.Check && result.Ok()) descr::CheckColourTags(result.Text, found);
+                                              levelSettings_.Options, settings_.Report.Stats);
+    if (settings_.Report.Check && result.Ok()) descr::CheckColourTags(result.Text, found);
     return result;
 }
 
@@ -152,7 +137,7 @@ void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generate
         outcomes_.push_back(std::move(learn));
     }
     // The row is named only where something is said about it.
-    bool named = settings_.Preview || settings_.Stats || settings_.MaxBytes;
+    bool named = settings_.Preview || settings_.Report.Stats || settings_.Report.MaxBytes;
     for (const TLevelOutcome& outcome : outcomes_)
         named = named || !outcome.Result->Ok() || !outcome.Found.empty() || !outcome.LearnFound.empty();
     const std::string label = named ? RowLabel(batch_.Rows, row, settings_.Columns) : std::string();
@@ -163,31 +148,25 @@ void TLevelBatchWriter::Row(std::size_t row, std::optional<std::size_t> generate
     if (const std::string why = WhyUnwritable(row, outcomes_); !why.empty()) return Failed(row, label, why);
 
     if (settings_.Preview) AppendPreviewLevelsStart(batch_.Preview, label);
+    rowProblems_.clear();
     std::vector<descr::TDescrProblem> shown;
     for (const TLevelOutcome& outcome : outcomes_) {
         const std::string_view result = outcome.Result->Text;
         WriteRow(row, LevelCell(outcome.Level), result, true);
-        if (settings_.Stats)
-            batch_.Stats.Add(LevelLabel(label, outcome.Level), result, outcome.Result->LookAlikeSaving);
+        batch_.Report.AddResult(LevelLabel(label, outcome.Level), result, outcome.Result->LookAlikeSaving);
         // Each problem kept with its level, then worded with it.
-        std::vector<TLevelProblem> problems;
-        for (const auto& problem : outcome.Found) problems.push_back({outcome.Level, problem.Problem});
-        for (const auto& problem : outcome.LearnFound) problems.push_back({outcome.Level, problem});
-        for (const TLevelProblem& problem : problems) Report(row, label, problem);
-        batch_.Stats.AddProblems(problems.size());
-        if (settings_.MaxBytes && result.size() > *settings_.MaxBytes) {
-            ++batch_.OverLimit;
-            batch_.Messages += "lorvane-cli: " +
-                               OverLimitMessage(LevelLabel(label, outcome.Level), result.size(), *settings_.MaxBytes) +
-                               "\n";
-        }
+        const std::size_t first = rowProblems_.size();
+        for (const auto& problem : outcome.Found) rowProblems_.push_back({outcome.Level, problem.Problem});
+        for (const auto& problem : outcome.LearnFound) rowProblems_.push_back({outcome.Level, problem});
+        for (std::size_t i = first; i < rowProblems_.size(); ++i) Record(row, rowProblems_[i]);
         if (settings_.Preview) {
             shown.clear();
-            for (const TLevelProblem& problem : problems) shown.push_back(problem.Problem);
-            AppendPreviewItem(batch_.Preview, {LevelWords(outcome.Level), result, "", shown}, settings_.MaxBytes);
+            for (std::size_t i = first; i < rowProblems_.size(); ++i) shown.push_back(rowProblems_[i].Problem);
+            AppendPreviewItem(batch_.Preview, {LevelWords(outcome.Level), result, "", shown},
+                              settings_.Report.MaxBytes);
         }
     }
-    SayOwnText();
+    batch_.Report.AddProblems(label, rowProblems_);
     if (settings_.Preview) AppendPreviewLevelsEnd(batch_.Preview);
 }
 
@@ -202,7 +181,7 @@ void ProcessLevelBatch(TTableBatch& batch, descr::TRowGenerator& generator, desc
         batch.Problems[row] = RowProblem(batch.Rows, row, settings.Columns);
         if (batch.Problems[row].empty()) batch.Generated.push_back(row);
     }
-    if (settings.Check && settings.Levels->LearnColumn) {
+    if (settings.Report.Check && settings.Levels->LearnColumn) {
         learnFound.resize(generator.VariablesFound().size());
         for (const std::size_t row : batch.Generated)
             levels.MarkNamesIn(batch.Rows.Cell(row, *settings.Levels->LearnColumn), learnFound);

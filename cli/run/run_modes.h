@@ -4,11 +4,17 @@
 
 #include "cli/args/cli_args.h"
 #include "cli/args/variable_entries.h"
+#include "cli/report/outcome_report.h"
 #include "cli/report/problem_report.h"
 
 #include <vector>
 
 namespace cli {
+
+// How the command line asks for the results to be told.
+inline TReportSettings ReportSettings(const TCliArgs& args) {
+    return {args.Stats, args.MaxBytes, args.Strict, args.Check, args.Options.ExtendDescr};
+}
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries);
 // One description at every level, and its learn tooltip when asked for.

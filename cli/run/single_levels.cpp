@@ -9,9 +9,9 @@
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
+#include "cli/report/outcome_report.h"
 #include "cli/report/problem_report.h"
 #include "cli/report/result_level.h"
-#include "cli/report/result_stats.h"
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/description_check.h"
@@ -133,34 +133,18 @@ int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries) {
     }
     output->Commit();
 
-    // A mistake found at several levels is said once, naming them.
+    // The problems, a mistake found at several levels told once, then the
+    // results over --max-bytes, then the counts.
     std::vector<TLevelProblem> problems;
     for (const TLevelResult& made : results)
         for (const auto& problem : made.Problems) problems.push_back({made.Level, problem});
-    TProblemGroups groups;
-    for (const TLevelProblem& problem : problems) {
-        if (ProblemSubject(problem.Problem).empty()) {
-            groups.AddOwnText(problem.Problem, "", problem.Level);
-        } else {
-            groups.Add(problem.Problem, "", problem.Level);
-        }
-    }
-    std::string messages = groups.Messages();
-    TResultStats stats;
-    std::size_t overLimit = 0;
-    for (const TLevelResult& made : results) {
-        stats.Add(LevelWords(made.Level), made.Result.Text, made.Result.LookAlikeSaving);
-        if (!args.MaxBytes || made.Result.Text.size() <= *args.MaxBytes) continue;
-        ++overLimit;
-        messages +=
-            "lorvane-cli: " + OverLimitMessage(LevelWords(made.Level), made.Result.Text.size(), *args.MaxBytes) + "\n";
-    }
-    stats.AddProblems(problems.size());
-    if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
-    if (args.Stats)
-        platform::WriteStream(platform::TStream::Err, stats.Report(true, args.Options.ExtendDescr, args.Check));
-    if (args.Strict && !problems.empty()) return kExitProblems;
-    return overLimit > 0 ? kExitOverLimit : kExitSuccess;
+    TOutcomeReport report(ReportSettings(args));
+    report.AddProblems({}, problems);
+    for (const TLevelResult& made : results)
+        report.AddResult(LevelWords(made.Level), made.Result.Text, made.Result.LookAlikeSaving);
+    platform::WriteStream(platform::TStream::Err, report.TakeLines());
+    platform::WriteStream(platform::TStream::Err, report.StatsLines(true));
+    return report.ExitStatus();
 }
 
 }  // namespace cli

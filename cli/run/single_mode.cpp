@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "descr/shared/text_place.h"
 #include "cli/platform/file_io.h"
 #include "cli/platform/output_target.h"
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/problem_report.h"
-#include "cli/report/result_stats.h"
+#include "cli/report/outcome_report.h"
 #include "cli/run/run_modes.h"
 #include "descr/descr_lines.h"
 #include "descr/generation.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 
 namespace cli {
@@ -84,22 +84,14 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
     }
     output->Commit();
 
-    std::string messages;
-    for (const auto& problem : problems) messages += "lorvane-cli: " + problem.Text + "\n";
-    if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
-    if (args.Stats) {
-        TResultStats stats;
-        stats.Add("", result, generated.Result.LookAlikeSaving);
-        stats.AddProblems(problems.size());
-        platform::WriteStream(platform::TStream::Err, stats.Report(false, args.Options.ExtendDescr, args.Check));
-    }
-    const bool overLimit = args.MaxBytes && result.size() > *args.MaxBytes;
-    if (overLimit) {
-        platform::WriteStream(platform::TStream::Err,
-                              "lorvane-cli: " + OverLimitMessage("", result.size(), *args.MaxBytes) + "\n");
-    }
-    if (args.Strict && !problems.empty()) return kExitProblems;
-    return overLimit ? kExitOverLimit : kExitSuccess;
+    // The problems, the counts, and then a result over --max-bytes.
+    TOutcomeReport report(ReportSettings(args));
+    report.AddProblems({}, problems);
+    platform::WriteStream(platform::TStream::Err, report.TakeLines());
+    report.AddResult({}, result, generated.Result.LookAlikeSaving);
+    platform::WriteStream(platform::TStream::Err, report.StatsLines(false));
+    platform::WriteStream(platform::TStream::Err, report.TakeLines());
+    return report.ExitStatus();
 }
 
 }  // namespace cli

@@ -4,12 +4,12 @@
 #include <span>
 
 #include "cli/cli_errors.h"
-#include "descr/shared/text_place.h"
 #include "cli/preview/preview_page.h"
-#include "descr/shared/visible_text.h"
 #include "cli/report/wording.h"
 #include "cli/table/row_checks.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -83,8 +83,8 @@ std::string EncodingProblem(const TRowBlock& rows, std::size_t row, const TRowOu
     const TTableColumns& columns = settings.Columns;
     for (const std::size_t column : columns.Output) {
         if (const auto bad = FindUnencodable(rows.Cell(row, column), settings.Encoding)) {
-            return descr::TMessagePlace().Column(column + 1, descr::VisibleControls(columns.Names[column])).Words() + ": " +
-                   UnencodableMessage(bad->CodePoint);
+            return descr::TMessagePlace().Column(column + 1, descr::VisibleControls(columns.Names[column])).Words() +
+                   ": " + UnencodableMessage(bad->CodePoint);
         }
     }
     if (const auto bad = FindUnencodable(outcome.Result, settings.Encoding))
@@ -141,12 +141,9 @@ std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t r
 std::size_t StartBatch(TTableBatch& batch, const TTableSettings& settings) {
     batch.Table.clear();
     batch.Preview.clear();
-    batch.Messages.clear();
-    batch.Groups.Clear();
+    batch.Report = TOutcomeReport(settings.Report);
     batch.ProblemRows.clear();
     batch.Records.clear();
-    batch.Stats = {};
-    batch.OverLimit = 0;
     batch.Fatal.clear();
     batch.LargeRows.clear();
     return CheckText(batch, settings);
@@ -158,7 +155,7 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const std::vector<descr::TRowProblem>& found = generator.Problems();
     std::size_t nextFound = 0;
-    const bool labelled = settings.Preview || settings.Stats || settings.MaxBytes;
+    const bool labelled = settings.Preview || settings.Report.Stats || settings.Report.MaxBytes;
     // The rows gather as UTF-8 and are encoded a stretch at a time: before
     // each large row, which keeps its place in the encoded text, and at the end.
     const bool encoded = settings.Encoding == TOutputEncoding::Cp1251 || settings.Encoding == TOutputEncoding::Utf16;
@@ -202,33 +199,19 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
         }
         const bool named = labelled || !outcome.Ok() || !rowFound.empty();
         const std::string label = named ? RowLabel(rows, row, settings.Columns) : std::string();
-        if (!outcome.Ok()) {
-            batch.Stats.AddFailure();
-            batch.Messages += "lorvane-cli: " + label + ": " + std::string(outcome.Problem) + "\n";
-        } else if (settings.Stats) {
-            batch.Stats.Add(label, outcome.Result, outcome.LookAlikeSaving);
-        }
-        for (const auto& rowProblem : rowFound) {
-            const descr::TDescrProblem& problem = rowProblem.Problem;
-            if (ProblemSubject(problem).empty()) {
-                batch.Messages += "lorvane-cli: " + label + ": " + problem.Text + "\n";
-            } else {
-                batch.Groups.Add(problem, label);
-            }
-            if (settings.Problems)
-                batch.Records.push_back(
-                    {rows.RowNumber(row), RowKeys(rows, row, settings.Columns), std::nullopt, problem.Kind, problem.Text});
-        }
-        batch.Stats.AddProblems(rowFound.size());
-        if (outcome.Ok() && settings.MaxBytes && outcome.Result.size() > *settings.MaxBytes) {
-            ++batch.OverLimit;
-            batch.Messages +=
-                "lorvane-cli: " + OverLimitMessage(label, outcome.Result.size(), *settings.MaxBytes) + "\n";
+        if (!outcome.Ok()) batch.Report.AddFailure(label, outcome.Problem);
+        batch.Report.AddProblems(label, rowFound);
+        if (outcome.Ok()) batch.Report.AddResult(label, outcome.Result, outcome.LookAlikeSaving);
+        if (settings.Problems) {
+            for (const auto& rowProblem : rowFound)
+                batch.Records.push_back({rows.RowNumber(row), RowKeys(rows, row, settings.Columns), std::nullopt,
+                                         rowProblem.Problem.Kind, rowProblem.Problem.Text});
         }
         if (settings.Preview) {
             batch.Shown.clear();
             for (const auto& problem : rowFound) batch.Shown.push_back(problem.Problem);
-            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown}, settings.MaxBytes);
+            AppendPreviewItem(batch.Preview, {label, outcome.Result, outcome.Problem, batch.Shown},
+                              settings.Report.MaxBytes);
         }
     }
     encodeGathered();

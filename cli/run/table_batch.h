@@ -12,8 +12,8 @@
 
 #include "cli/decoding/input_decoding.h"
 #include "cli/decoding/output_encoding.h"
+#include "cli/report/outcome_report.h"
 #include "cli/report/problem_report.h"
-#include "cli/report/result_stats.h"
 #include "cli/table/row_block.h"
 #include "cli/table/table_columns.h"
 #include "cli/table/table_writer.h"
@@ -39,9 +39,7 @@ struct TTableSettings {
     // The output's encoding; a row with a character it cannot hold fails.
     TOutputEncoding Encoding = TOutputEncoding::Utf8;
     bool Preview = false;
-    bool Stats = false;
-    std::optional<std::size_t> MaxBytes;
-    bool Check = true;
+    TReportSettings Report;
     // The --problems table, when asked for: each row's problems go into it.
     const TProblemTable* Problems = nullptr;
     const TTableLevels* Levels = nullptr;
@@ -65,11 +63,8 @@ struct TTableBatch {
     std::string Table;  // the output rows but the large ones, in the output's encoding
     std::vector<TLargeRow> LargeRows;
     std::string Preview;
-    std::string Messages;  // whole lines, each starting with the program's name
-    TProblemGroups Groups;    // the problems that are one mistake over many rows, written after the rows
+    TOutcomeReport Report;    // the rows' lines for standard error, the mistakes over many rows, and the counts
     std::string ProblemRows;  // the rows of the --problems table, encoded
-    TResultStats Stats;    // failed rows and the check's problems counted even without --stats
-    std::size_t OverLimit = 0;
     // Set when a cell is not well-formed text: the batch's rows before it are
     // done, and the run ends with this message once they are written.
     std::string Fatal;

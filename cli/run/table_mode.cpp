@@ -119,9 +119,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
                                   &input->Text,
                                   TableOutputEncoding(args, input->Text, args.OutputFile),
                                   args.HtmlFile.has_value(),
-                                  args.Stats,
-                                  args.MaxBytes,
-                                  args.Check};
+                                  ReportSettings(args)};
+    settings.Report.GroupMistakes = true;
     settings.Levels = levels ? &*levels : nullptr;
     std::optional<TProblemTable> problemTable;
     if (args.ProblemsFile) {
@@ -160,9 +159,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         generators.emplace_back(levelRows.back()->GeneratorVariables(), settings.Columns.Text, generation);
     }
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
-    TResultStats stats;
-    std::size_t overLimit = 0;
-    TProblemGroups groups;
+    TOutcomeReport report(settings.Report);
 
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
@@ -177,10 +174,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         batch.LargeRows.clear();
         if (preview) preview->Write(batch.Preview);
         if (problemsOutput) problemsOutput->Write(batch.ProblemRows);
-        progress.Message(batch.Messages);
-        groups.Merge(batch.Groups);
-        stats.Merge(batch.Stats);
-        overLimit += batch.OverLimit;
+        progress.Message(batch.Report.TakeLines());
+        report.Merge(batch.Report);
         progress.Advance(batch.Rows.RowCount());
         if (!batch.Fatal.empty()) throw TInputError(batch.Fatal);
     };
@@ -189,8 +184,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     } catch (...) {
         // The mistakes of the rows done are told before what stopped the run.
         progress.Finish();
-        const std::string found = groups.Messages();
-        if (!found.empty()) platform::WriteStream(platform::TStream::Err, found);
+        platform::WriteStream(platform::TStream::Err, report.TakeGroupLines());
         throw;
     }
     progress.Finish();
@@ -198,10 +192,9 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
 
     const std::vector<descr::TDescrProblem> unused =
         args.Check ? UnusedVariables(generators, learnFound) : std::vector<descr::TDescrProblem>{};
-    std::string messages = groups.Messages();
-    for (const auto& problem : unused) messages += "lorvane-cli: " + problem.Text + "\n";
-    if (!messages.empty()) platform::WriteStream(platform::TStream::Err, messages);
-    stats.AddProblems(unused.size());
+    std::string messages = report.TakeGroupLines();
+    report.AddProblems({}, unused);
+    platform::WriteStream(platform::TStream::Err, messages + report.TakeLines());
     if (preview) {
         std::string end;
         AppendPreviewTableProblems(end, unused);
@@ -215,11 +208,8 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
         problemsOutput->Commit();
     }
     output->Commit();
-    if (args.Stats)
-        platform::WriteStream(platform::TStream::Err, stats.Report(true, args.Options.ExtendDescr, args.Check));
-    if (stats.Failures() > 0) return kExitInputError;
-    if (args.Strict && stats.Problems() > 0) return kExitProblems;
-    return overLimit > 0 ? kExitOverLimit : kExitSuccess;
+    platform::WriteStream(platform::TStream::Err, report.StatsLines(true));
+    return report.ExitStatus();
 }
 
 }  // namespace cli

@@ -24,6 +24,35 @@ inline constexpr std::array<TCsvSeparator, 3> kCsvSeparators = {{
     {'\t', "tab", "табуляция"},
 }};
 inline constexpr char kCsvQuote = '"';
+// Where a cell being read stands, by the dialect's quote rules, which the
+// reader of the rows and the count of the header's separators both follow: a
+// quote opens a quoted cell only at the cell's start; inside one, a doubled
+// quote stands for one quote and a single one closes the cell. A separator or
+// a line break ends the cell in every state but Quoted.
+enum class TCsvCell {
+    Start,          // nothing of the cell read yet
+    Plain,          // an unquoted cell
+    Quoted,         // inside quotes
+    QuoteInQuoted,  // a quote inside quotes: doubled or closing, as the next character says
+    Closed,         // past the closing quote, where only the cell's end may come
+};
+
+// The state after one more character of the cell, one that does not end it.
+constexpr TCsvCell NextCsvCell(TCsvCell cell, char c) {
+    switch (cell) {
+        case TCsvCell::Start:
+            return c == kCsvQuote ? TCsvCell::Quoted : TCsvCell::Plain;
+        case TCsvCell::Quoted:
+            return c == kCsvQuote ? TCsvCell::QuoteInQuoted : TCsvCell::Quoted;
+        case TCsvCell::QuoteInQuoted:
+            return c == kCsvQuote ? TCsvCell::Quoted : TCsvCell::Closed;
+        case TCsvCell::Plain:
+        case TCsvCell::Closed:
+            break;
+    }
+    return cell;
+}
+
 // What a table of one column is written with: its header has no separator.
 inline constexpr char kOneColumnSeparator = ';';
 

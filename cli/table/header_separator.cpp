@@ -1,6 +1,8 @@
 // Counting the separators of the header row.
 #include "cli/table/header_separator.h"
 
+#include <algorithm>
+
 #include "cli/cli_errors.h"
 #include "cli/report/wording.h"
 
@@ -20,50 +22,24 @@ std::string AmbiguousSeparatorMessage() {
 
 bool THeaderSeparator::Feed(std::string_view more) {
     for (const char c : more) {
-        switch (state_) {
-            case TState::Plain:
-                if (Plain(c)) return true;
-                break;
-            case TState::Quoted:
-                if (c == kCsvQuote) {
-                    state_ = TState::QuoteInQuoted;
-                } else if ((c == '\r' || c == '\n') && !firstLine_) {
-                    firstLine_ = counts_;
-                }
-                break;
-            case TState::QuoteInQuoted:
-                if (c == kCsvQuote) {  // a doubled quote inside the cell
-                    state_ = TState::Quoted;
-                    break;
-                }
-                state_ = TState::Plain;
-                cellStart_ = false;
-                if (Plain(c)) return true;
-                break;
+        if (cell_ != TCsvCell::Quoted) {
+            if (c == '\r' || c == '\n') return true;
+            const auto separator = std::find_if(kCsvSeparators.begin(), kCsvSeparators.end(),
+                                                [c](const TCsvSeparator& candidate) { return candidate.Byte == c; });
+            if (separator != kCsvSeparators.end()) {
+                ++counts_[static_cast<std::size_t>(separator - kCsvSeparators.begin())];
+                cell_ = TCsvCell::Start;
+                continue;
+            }
         }
-    }
-    return false;
-}
-
-// One character outside quotes; true when it ends the row.
-bool THeaderSeparator::Plain(char c) {
-    if (c == '\r' || c == '\n') return true;
-    if (c == kCsvQuote && cellStart_) {
-        state_ = TState::Quoted;
-        return false;
-    }
-    cellStart_ = false;
-    for (std::size_t i = 0; i < kCsvSeparators.size(); ++i) {
-        if (c == kCsvSeparators[i].Byte) {
-            ++counts_[i];
-            cellStart_ = true;
-        }
+        cell_ = NextCsvCell(cell_, c);
+        if (cell_ == TCsvCell::Quoted && (c == '\r' || c == '\n') && !firstLine_) firstLine_ = counts_;
     }
     return false;
 }
 
 std::optional<char> THeaderSeparator::Separator() const {
-    const TCounts& counts = state_ == TState::Quoted && firstLine_ ? *firstLine_ : counts_;
+    const TCounts& counts = cell_ == TCsvCell::Quoted && firstLine_ ? *firstLine_ : counts_;
     std::size_t best = 0;
     for (std::size_t i = 1; i < counts.size(); ++i) best = counts[i] > counts[best] ? i : best;
     if (counts[best] == 0) return std::nullopt;

@@ -27,12 +27,8 @@ public:
 
 private:
     using TCounts = std::array<std::size_t, kCsvSeparators.size()>;
-    enum class TState { Plain, Quoted, QuoteInQuoted };
 
-    bool Plain(char c);
-
-    TState state_ = TState::Plain;
-    bool cellStart_ = true;
+    TCsvCell cell_ = TCsvCell::Start;
     TCounts counts_{};
     std::optional<TCounts> firstLine_;  // the counts when a line break inside quotes came first
 };

@@ -1,8 +1,8 @@
 // The checks of a row's cells.
 #include "cli/table/row_checks.h"
 
-#include "descr/shared/text_place.h"
 #include "cli/report/wording.h"
+#include "descr/shared/text_place.h"
 #include "descr/variable_entry.h"
 
 namespace cli {

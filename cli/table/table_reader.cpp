@@ -108,7 +108,7 @@ bool TTableReader::StartRow(TRowBlock& block) {
     if (pos_ == buffer_.size()) return false;
     rowOpen_ = true;
     rowMark_ = block.Mark();
-    cell_ = TCell::Start;
+    cell_ = TCsvCell::Start;
     return true;
 }
 
@@ -140,22 +140,20 @@ TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
         if (p == n) return endRow(false);  // the text ends the row
         if (static_cast<unsigned char>(b[p]) != separator_) return endRow(true);
         ++p;
-        cell_ = TCell::Start;
+        cell_ = TCsvCell::Start;
         return std::nullopt;
     };
     for (;;) {
         switch (cell_) {
-            case TCell::Start:
+            case TCsvCell::Start:
                 if (p == n && !ended_) return needMore();
-                if (p < n && b[p] == kCsvQuote) {
+                cell_ = p < n ? NextCsvCell(TCsvCell::Start, b[p]) : TCsvCell::Plain;
+                if (cell_ == TCsvCell::Quoted) {
                     quotedColumn_ = block.CellsInOpenRow() + 1;
-                    cell_ = TCell::Quoted;
                     ++p;
-                } else {
-                    cell_ = TCell::Plain;
                 }
                 break;
-            case TCell::Plain: {
+            case TCsvCell::Plain: {
                 const std::size_t start = p;
                 while (p < n && !special_[static_cast<unsigned char>(b[p])]) ++p;
                 block.Append(std::string_view(b + start, p - start));
@@ -166,7 +164,7 @@ TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
                 if (const auto record = cellEnded()) return *record;
                 break;
             }
-            case TCell::Quoted: {
+            case TCsvCell::Quoted: {
                 const void* quote = std::memchr(b + p, kCsvQuote, n - p);
                 const std::size_t at =
                     quote == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(quote) - b);
@@ -177,23 +175,23 @@ TTableReader::TRecord TTableReader::ParseRecord(TRowBlock& block) {
                     if (!ended_) return needMore();
                     FailAt(quotedColumn_, "кавычка в начале ячейки не закрыта до конца файла.");
                 }
-                ++p;
-                cell_ = TCell::QuoteInQuoted;
+                cell_ = NextCsvCell(cell_, b[p++]);
                 break;
             }
-            case TCell::QuoteInQuoted:
+            case TCsvCell::QuoteInQuoted:
                 if (p == n && !ended_) return needMore();
-                if (p < n && b[p] == kCsvQuote) {  // a doubled quote stands for one
-                    block.Append(kCsvQuote);
-                    ++p;
-                    cell_ = TCell::Quoted;
-                    break;
-                }
                 if (p < n && !special_[static_cast<unsigned char>(b[p])]) {
-                    FailAt(quotedColumn_, "после закрывающей кавычки ячейки должен идти разделитель или конец строки.");
+                    cell_ = NextCsvCell(cell_, b[p]);
+                    if (cell_ == TCsvCell::Quoted) {
+                        block.Append(kCsvQuote);  // a doubled quote stands for one
+                        ++p;
+                    }
+                    break;
                 }
                 if (const auto record = cellEnded()) return *record;
                 break;
+            case TCsvCell::Closed:
+                FailAt(quotedColumn_, "после закрывающей кавычки ячейки должен идти разделитель или конец строки.");
         }
     }
 }

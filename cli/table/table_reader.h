@@ -50,8 +50,6 @@ public:
 
 private:
     enum class TRecord { Complete, NeedMore, End };
-    // Where the row being read stands when the text read so far ends.
-    enum class TCell { Start, Plain, Quoted, QuoteInQuoted };
 
     void Refill();
     void FindSeparator();
@@ -77,7 +75,7 @@ private:
     // The row being read, across pieces of text.
     bool rowOpen_ = false;
     TRowBlock::TMark rowMark_;
-    TCell cell_ = TCell::Start;
+    TCsvCell cell_ = TCsvCell::Start;  // where the row being read stands when the text read so far ends
     std::size_t quotedColumn_ = 0;  // where the quoted cell being read opened
     bool lastEndedInCr_ = false;    // a line feed that comes next belongs to that row's end
     std::exception_ptr fault_;      // thrown by the next ReadRows

@@ -2,12 +2,12 @@
 // right, and rewrite those where it occurs.
 #include <algorithm>
 
-#include "descr/indexed/indexed_applier.h"
+#include "descr/indexed/indexed_run.h"
 
 namespace descr {
 
 // The chunks listed for the name, in order and each once.
-std::vector<std::uint32_t>& TIndexedApplier::SortedPostings(std::uint32_t name) {
+std::vector<std::uint32_t>& TIndexedRun::SortedPostings(std::uint32_t name) {
     auto& listed = postings_[name];
     if (unsorted_[name] != 0) {
         std::sort(listed.begin(), listed.end());
@@ -17,7 +17,7 @@ std::vector<std::uint32_t>& TIndexedApplier::SortedPostings(std::uint32_t name) 
     return listed;
 }
 
-bool TIndexedApplier::ApplyEntry(std::size_t entry, std::uint32_t nameId) {
+bool TIndexedRun::ApplyEntry(std::size_t entry, std::uint32_t nameId) {
     const auto [name, value] = entries_[entry];
     auto& listed = SortedPostings(nameId);
     candidates_.swap(listed);
@@ -41,7 +41,7 @@ bool TIndexedApplier::ApplyEntry(std::size_t entry, std::uint32_t nameId) {
 
 // Fills hits_ with the occurrences that lie wholly in the chunk, and
 // crossing_ with one that starts after them and runs on into the next chunks.
-bool TIndexedApplier::FindInChunk(std::uint32_t chunk, std::string_view name, TNameFinder& finder) {
+bool TIndexedRun::FindInChunk(std::uint32_t chunk, std::string_view name, TNameFinder& finder) {
     const std::string_view bytes = (*text_)[chunk];
     work_ += index_cost::kChunkVisit + index_cost::kChunkByte * static_cast<double>(bytes.size());
     hits_.clear();
@@ -64,7 +64,7 @@ bool TIndexedApplier::FindInChunk(std::uint32_t chunk, std::string_view name, TN
 
 // Puts the value in place of each occurrence found; an occurrence running on
 // into the next chunks takes its bytes out of them.
-void TIndexedApplier::RewriteChunk(std::uint32_t chunk, std::string_view name, std::string_view value) {
+void TIndexedRun::RewriteChunk(std::uint32_t chunk, std::string_view name, std::string_view value) {
     const std::string_view bytes = (*text_)[chunk];
     const std::size_t count = hits_.size() + (crossing_ != std::string_view::npos ? 1 : 0);
     rewritten_.clear();

@@ -10,11 +10,11 @@
 // around its two ends are scanned.
 #include <algorithm>
 
-#include "descr/indexed/indexed_applier.h"
+#include "descr/indexed/indexed_run.h"
 
 namespace descr {
 
-void TIndexedApplier::ScanEdges(std::size_t entry, std::string_view value) {
+void TIndexedRun::ScanEdges(std::size_t entry, std::string_view value) {
     if (placements_.empty()) return;
     const std::size_t reach = automaton_->MaxNameSize() - 1;
     const bool longValue = value.size() > 2 * automaton_->MaxNameSize();
@@ -61,8 +61,8 @@ void TIndexedApplier::ScanEdges(std::size_t entry, std::string_view value) {
 // Scans the stretch from `from` to `to`, around placements first..last, and
 // lists the chunk of each occurrence there that touches one of their values
 // (for a long value: that runs over one of its ends).
-void TIndexedApplier::ScanRegion(std::size_t entry, TChunkPos from, TChunkPos to, std::size_t first, std::size_t last,
-                                 std::size_t valueSize, bool longValue) {
+void TIndexedRun::ScanRegion(std::size_t entry, TChunkPos from, TChunkPos to, std::size_t first, std::size_t last,
+                             std::size_t valueSize, bool longValue) {
     gathered_.clear();
     pieces_.clear();
     text_->Gather(from, to, gathered_, pieces_);

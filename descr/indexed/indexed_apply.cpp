@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "descr/indexed/indexed_applier.h"
+#include "descr/indexed/indexed_run.h"
 
 namespace descr {
 
@@ -25,10 +25,10 @@ constexpr std::size_t kSlice = 16 * 1024;
 
 }  // namespace
 
-TIndexedApplier::TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning, TApplyWatch* watch)
+TIndexedRun::TIndexedRun(std::span<const TVariable> entries, const TApplyTuning& tuning, TApplyWatch* watch)
     : entries_(entries), tuning_(tuning), watch_(watch), names_(MakeNameTable(entries)) {}
 
-bool TIndexedApplier::Index(std::string& text) {
+bool TIndexedRun::Index(std::string& text) {
     const bool guarded = Guarded();
     const std::size_t chunkSize = std::max<std::size_t>(tuning_.ChunkSize, 1);
     const std::size_t chunks = (text.size() + chunkSize - 1) / chunkSize;
@@ -59,8 +59,8 @@ bool TIndexedApplier::Index(std::string& text) {
 // the longest name's reach before the middle, keeping only what ends past it),
 // in slices, so that the guard can stop early. The second half's chunks are
 // listed after the first's, keeping each name's list in order.
-bool TIndexedApplier::ListWhereNamesStart(std::string_view text, std::size_t chunkSize, double maxEstimate,
-                                          std::size_t maxPostings) {
+bool TIndexedRun::ListWhereNamesStart(std::string_view text, std::size_t chunkSize, double maxEstimate,
+                                      std::size_t maxPostings) {
     // Searching a listed chunk and rewriting it.
     const double chunkCost = index_cost::kChunkVisit + 2 * index_cost::kChunkByte * static_cast<double>(chunkSize);
     double estimate = 0;
@@ -108,7 +108,7 @@ bool TIndexedApplier::ListWhereNamesStart(std::string_view text, std::size_t chu
     return true;
 }
 
-TIndexedApplier::TStop TIndexedApplier::Run(std::size_t& nextEntry) {
+TIndexedRun::TStop TIndexedRun::Run(std::size_t& nextEntry) {
     double plainWork = 0;  // what the plain pass would have spent so far
     const auto applied = [&](std::size_t entry, bool found) {
         if (watch_ != nullptr) watch_->OnApplied(entry, found);
@@ -137,7 +137,7 @@ TIndexedApplier::TStop TIndexedApplier::Run(std::size_t& nextEntry) {
     return TStop::Done;
 }
 
-void TIndexedApplier::AddPosting(std::uint32_t name, std::size_t chunk, std::size_t entry) {
+void TIndexedRun::AddPosting(std::uint32_t name, std::size_t chunk, std::size_t entry) {
     if (names_.LastEntry[name] <= entry) return;  // no later entry looks for it
     auto& list = postings_[name];
     const auto id = static_cast<std::uint32_t>(chunk);
@@ -150,17 +150,17 @@ void TIndexedApplier::AddPosting(std::uint32_t name, std::size_t chunk, std::siz
 
 TIndexedResult ApplyIndexed(std::string text, std::span<const TVariable> entries, const TApplyTuning& tuning,
                             TApplyWatch* watch) {
-    TIndexedApplier applier(entries, tuning, watch);
+    TIndexedRun applier(entries, tuning, watch);
     if (!applier.Index(text)) return {TIndexedOutcome::Unfit, std::move(text), 0};
     std::size_t next = 0;
     switch (applier.Run(next)) {
-        case TIndexedApplier::TStop::TooLong:
+        case TIndexedRun::TStop::TooLong:
             return {TIndexedOutcome::TooLong, {}, 0};
-        case TIndexedApplier::TStop::Stopped:
+        case TIndexedRun::TStop::Stopped:
             return {TIndexedOutcome::Stopped, {}, 0};
-        case TIndexedApplier::TStop::HandedOver:
+        case TIndexedRun::TStop::HandedOver:
             return {TIndexedOutcome::HandedOver, applier.TakeText(), next};
-        case TIndexedApplier::TStop::Done:
+        case TIndexedRun::TStop::Done:
             break;
     }
     return {TIndexedOutcome::Done, applier.TakeText(), 0};

@@ -3,11 +3,11 @@
 // around the entry's own name is.
 #include <algorithm>
 
-#include "descr/indexed/indexed_applier.h"
+#include "descr/indexed/indexed_run.h"
 
 namespace descr {
 
-bool TIndexedApplier::WatchBefore(std::size_t entry) {
+bool TIndexedRun::WatchBefore(std::size_t entry) {
     const auto names = watch_->NamesHolding(entry);
     for (std::size_t which = 0; which < names.size(); ++which) {
         if (Occurs(names[which], entry) && !watch_->OnNameHeld(entry, which)) return false;
@@ -17,7 +17,7 @@ bool TIndexedApplier::WatchBefore(std::size_t entry) {
 
 // The watch reads the whole text around the entry's occurrences, as the plain
 // pass would show it: put together only for names it asks about.
-bool TIndexedApplier::ShowTurn(std::size_t entry) {
+bool TIndexedRun::ShowTurn(std::size_t entry) {
     whole_.clear();
     whole_.reserve(text_->Size());
     for (std::size_t chunk = 0; chunk < text_->Count(); ++chunk) whole_.append((*text_)[chunk]);
@@ -25,9 +25,9 @@ bool TIndexedApplier::ShowTurn(std::size_t entry) {
 }
 
 // The name of a later entry can start only in a chunk listed for it (see the
-// invariant in indexed_applier.h), so only those are searched; a name no
+// invariant in indexed_run.h), so only those are searched; a name no
 // later entry has is searched for in every chunk.
-bool TIndexedApplier::Occurs(std::string_view name, std::size_t entry) {
+bool TIndexedRun::Occurs(std::string_view name, std::size_t entry) {
     const auto known = std::lower_bound(names_.Names.begin(), names_.Names.end(), name);
     if (known != names_.Names.end() && *known == name) {
         const auto id = static_cast<std::uint32_t>(known - names_.Names.begin());

@@ -79,13 +79,32 @@ stop_display() {
     if [ -n "${LORVANE_XVFB_PID:-}" ]; then kill "$LORVANE_XVFB_PID" 2>/dev/null || true; fi
 }
 
+# configure DIR [CMAKE OPTIONS...]: a Release build folder; options given
+# later win, a build type among them.
+configure() {
+    local dir="$1"
+    shift
+    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+}
+
 # configure_and_build DIR [TARGET]: configures with the tests and builds TARGET
 # (everything when not given).
 configure_and_build() {
     local dir="$1" target="${2:-all}"
     shift 2 || shift
-    cmake -S "$LORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLORVANE_TESTS=ON "$@" >/dev/null
+    configure "$dir" -DLORVANE_TESTS=ON "$@"
     cmake --build "$dir" --target "$target" -j "$(nproc)"
+}
+
+# build_tool DIR "TARGET..." [CMAKE OPTIONS...]: programs of the benchmarks or
+# the fuzzing (one or more, apart by spaces), without the tests, quietly, on
+# two cores (the machines these run on are shared).
+build_tool() {
+    local dir="$1" targets
+    read -r -a targets <<<"$2"
+    shift 2
+    configure "$dir" -DLORVANE_TESTS=OFF "$@"
+    cmake --build "$dir" --target "${targets[@]}" -j2 >/dev/null
 }
 
 build_windows() {

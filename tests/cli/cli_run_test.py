@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from cli_program import program_from_arguments
+from cli_program import CliChecks, program_from_arguments, run_checks
 
 USAGE_LINE = "Использование: lorvane-cli [параметры] [ФАЙЛ]"
 NOT_UTF8 = "текст не в кодировке UTF-8. Если файл сохранён в Windows-1251, укажите --encoding cp1251."
@@ -380,25 +380,36 @@ def check_console_output(program):
     return [f"terminal shows {text!r}, not {piece!r}" for piece in expected if piece not in text]
 
 
+class RunChecks(CliChecks):
+    program = None
+    native = True
+
+    def test_cases(self):
+        for case in CASES + PROBLEM_CASES:
+            self.expect_none(case[0], check_case(self.program, case))
+
+    def test_output_file(self):
+        self.expect_none("output file", check_output_file(self.program))
+
+    def test_redirected_output(self):
+        self.expect_none("redirected output", check_redirected_output(self.program))
+
+    def test_console_output(self):
+        self.expect_none("console output", check_console_output(self.program))
+
+    def test_round_trips(self):
+        self.expect_none("round trips", check_round_trips(self.program))
+
+    def test_typed_input_hint(self):
+        # A terminal on standard input is a Windows console only in a real
+        # one, so under Wine there is nothing to check.
+        if self.native:
+            self.expect_none("typed input hint", check_typed_input_hint(self.program))
+
+
 def main():
-    program, _ = program_from_arguments(__doc__)
-    problems = []
-    for case in CASES:
-        problems += check_case(program, case)
-    for case in PROBLEM_CASES:
-        problems += check_case(program, case)
-    problems += check_output_file(program)
-    problems += check_redirected_output(program)
-    problems += check_console_output(program)
-    problems += check_round_trips(program)
-    checks = len(CASES) + len(PROBLEM_CASES) + 4
-    if len(sys.argv) == 2:  # a terminal on standard input is a Windows console only in a real one
-        problems += check_typed_input_hint(program)
-        checks += 1
-    for problem in problems:
-        print("FAIL:", problem)
-    print(f"{checks} checks, {len(problems)} problems")
-    return 1 if problems else 0
+    program, native = program_from_arguments(__doc__)
+    return run_checks(RunChecks, program=program, native=native)
 
 
 if __name__ == "__main__":

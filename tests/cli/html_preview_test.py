@@ -21,6 +21,8 @@ import subprocess
 import sys
 import tempfile
 
+from cli_program import CliChecks, run_checks
+
 CHROMIUM_FLAGS = [
     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -65,11 +67,11 @@ def csv_cell(text):
 def chromium(user_data, *args):
     browser = shutil.which("chromium") or shutil.which("chromium-browser")
     if browser is None:
-        raise SystemExit("FAIL: chromium is not installed (scripts/test.sh installs it)")
+        raise RuntimeError("chromium is not installed (scripts/test.sh installs it)")
     done = subprocess.run([browser, *CHROMIUM_FLAGS, f"--user-data-dir={user_data}", *args],
                           capture_output=True, timeout=120, check=False)
     if done.returncode != 0:
-        raise SystemExit(f"FAIL: chromium exited with {done.returncode}: {done.stderr.decode(errors='replace')[-2000:]}")
+        raise RuntimeError(f"chromium exited with {done.returncode}: {done.stderr.decode(errors='replace')[-2000:]}")
     return done.stdout.decode("utf-8")
 
 
@@ -328,46 +330,61 @@ def check_placeholders(cli, work, user_data):
     return [f"placeholders: {p}" for p in problems]
 
 
+class PreviewChecks(CliChecks):
+    cli = None
+    example = None
+    screens = None
+
+    def test_hostile_table(self):
+        with tempfile.TemporaryDirectory() as work:
+            user_data = os.path.join(work, "profile")
+            table = os.path.join(work, "hostile.csv")
+            with open(table, "w", encoding="utf-8", newline="") as f:
+                f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in TABLE))
+            page = os.path.join(work, "hostile.html")
+            subprocess.run([self.cli, "--table", table, "--key", "id", "--max-bytes", str(MAX_BYTES), "--html", page,
+                            "-o", os.path.join(work, "out.csv")], check=False, timeout=60)
+            self.expect_none("what the browser built", check_dom(chromium(user_data, "--dump-dom", "file://" + page)))
+            png = os.path.join(self.screens, "hostile-preview.png")
+            screenshot(user_data, page, png, 800, 1400)
+            ppm = os.path.join(work, "shot.ppm")
+            subprocess.run(["convert", png, ppm], check=True)
+            self.expect_none("what the browser drew", check_pixels(ppm))
+
+    def test_placeholders(self):
+        with tempfile.TemporaryDirectory() as work:
+            self.expect_none("the placeholders", check_placeholders(self.cli, work, os.path.join(work, "profile")))
+
+    def test_levels_together(self):
+        with tempfile.TemporaryDirectory() as work:
+            user_data = os.path.join(work, "profile")
+            levels_table = os.path.join(work, "levels.csv")
+            with open(levels_table, "w", encoding="utf-8", newline="") as f:
+                f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in LEVELS_TABLE))
+            levels_page = os.path.join(work, "levels.html")
+            subprocess.run([self.cli, "--table", levels_table, "--key", "id", "-n", "--level-var", "LVL", "--learn",
+                            "--series-colour", "ff00ff00", "--html", levels_page, "-o", os.path.join(work, "lv.csv")],
+                           check=False, timeout=60)
+            self.expect_none("levels", check_levels_dom(chromium(user_data, "--dump-dom", "file://" + levels_page)))
+            screenshot(user_data, levels_page, os.path.join(self.screens, "levels-preview.png"), 800, 900)
+
+    def test_example_screenshot(self):
+        with tempfile.TemporaryDirectory() as work:
+            example_page = os.path.join(work, "example.html")
+            subprocess.run([self.cli, "--table", self.example, "--key", "id", "-n", "-x", "--max-bytes", "180",
+                            "--html", example_page, "-o", os.path.join(work, "example.csv")], check=False, timeout=60)
+            screenshot(os.path.join(work, "profile"), example_page, os.path.join(self.screens, "cli-preview.png"),
+                       640, 560)
+        print(f"screenshots in {self.screens}")
+
+
 def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
-    cli, example, screens = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+    screens = sys.argv[3]
     os.makedirs(screens, exist_ok=True)
-    problems = []
-    with tempfile.TemporaryDirectory() as work:
-        user_data = os.path.join(work, "profile")
-        table = os.path.join(work, "hostile.csv")
-        with open(table, "w", encoding="utf-8", newline="") as f:
-            f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in TABLE))
-        page = os.path.join(work, "hostile.html")
-        subprocess.run([cli, "--table", table, "--key", "id", "--max-bytes", str(MAX_BYTES), "--html", page,
-                        "-o", os.path.join(work, "out.csv")], check=False, timeout=60)
-        problems += check_dom(chromium(user_data, "--dump-dom", "file://" + page))
-        png = os.path.join(screens, "hostile-preview.png")
-        screenshot(user_data, page, png, 800, 1400)
-        ppm = os.path.join(work, "shot.ppm")
-        subprocess.run(["convert", png, ppm], check=True)
-        problems += check_pixels(ppm)
-
-        problems += check_placeholders(cli, work, user_data)
-        levels_table = os.path.join(work, "levels.csv")
-        with open(levels_table, "w", encoding="utf-8", newline="") as f:
-            f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in LEVELS_TABLE))
-        levels_page = os.path.join(work, "levels.html")
-        subprocess.run([cli, "--table", levels_table, "--key", "id", "-n", "--level-var", "LVL", "--learn",
-                        "--series-colour", "ff00ff00", "--html", levels_page, "-o", os.path.join(work, "lv.csv")],
-                       check=False, timeout=60)
-        problems += check_levels_dom(chromium(user_data, "--dump-dom", "file://" + levels_page))
-        screenshot(user_data, levels_page, os.path.join(screens, "levels-preview.png"), 800, 900)
-
-        example_page = os.path.join(work, "example.html")
-        subprocess.run([cli, "--table", example, "--key", "id", "-n", "-x", "--max-bytes", "180",
-                        "--html", example_page, "-o", os.path.join(work, "example.csv")], check=False, timeout=60)
-        screenshot(user_data, example_page, os.path.join(screens, "cli-preview.png"), 640, 560)
-    for problem in problems:
-        print("FAIL:", problem)
-    print(f"screenshots in {screens}; {len(problems)} problems")
-    return 1 if problems else 0
+    return run_checks(PreviewChecks, cli=os.path.abspath(sys.argv[1]), example=os.path.abspath(sys.argv[2]),
+                      screens=screens)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import os
 import sys
 import tempfile
 
-from cli_program import program_from_arguments
+from cli_program import CliChecks, program_from_arguments, run_checks
 from cli_run_test import check_case, run
 
 WAVE = "Волна энергии сносит врагов.\n\n|cffffcc00Уровень LVL|r - DMG ед. урона.\n"
@@ -203,17 +203,23 @@ def check_problems_with_levels(program):
     return [f"problems with levels, {p}" for p in problems]
 
 
+class LevelsChecks(CliChecks):
+    program = None
+
+    def test_cases(self):
+        for case in SINGLE_CASES + TABLE_CASES:
+            self.expect_none(case[0], check_case(self.program, case))
+
+    def test_preview_of_one(self):
+        self.expect_none("preview of one description", check_preview_of_one(self.program))
+
+    def test_problems_with_levels(self):
+        self.expect_none("problems with levels", check_problems_with_levels(self.program))
+
+
 def main():
     program, _ = program_from_arguments(__doc__)
-    problems = []
-    for case in SINGLE_CASES + TABLE_CASES:
-        problems += check_case(program, case)
-    problems += check_preview_of_one(program)
-    problems += check_problems_with_levels(program)
-    for problem in problems:
-        print("FAIL:", problem)
-    print(f"{len(SINGLE_CASES) + len(TABLE_CASES) + 2} checks, {len(problems)} problems")
-    return 1 if problems else 0
+    return run_checks(LevelsChecks, program=program)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ as a spreadsheet that reads the mark does; that each default output starts
 with its mark is checked here too.
 
 usage: libreoffice_test.py LORVANE_CLI WORK_FOLDER
-Skips, saying so, when LibreOffice (soffice) is not installed.
+Reports itself skipped when LibreOffice (soffice) is not installed.
 """
 
 import csv
@@ -23,6 +23,8 @@ import os
 import shutil
 import subprocess
 import sys
+
+from cli_program import CliChecks, run_checks
 
 TABLE = ('id;text;$урон\r\n'
          'fb1;"|cffff8c00Огненный шар|r\r\nНаносит ""$урон"" урона; всем";150\r\n'
@@ -73,48 +75,55 @@ def normalized(rows):
     return [[cell.replace("\r\n", "\n") for cell in row] for row in rows]
 
 
+class ReadBackChecks(CliChecks):
+    program = None
+    folder = None
+
+    def test_read_back(self):
+        soffice = shutil.which("soffice")
+        if soffice is None:
+            self.skipTest("LibreOffice (soffice) is not installed; its read-back check did not run")
+        shutil.rmtree(self.folder, ignore_errors=True)
+        os.makedirs(self.folder)
+        for index, case in enumerate(CASES):
+            self.expect_none(case[0], check_case(self.program, soffice, self.folder, index, case))
+
+
+def check_case(program, soffice, folder, index, case):
+    """The problems of one case: the output's mark, and what Calc reads back
+    of the output and of the --problems table."""
+    name, table, options, encoding, separator = case
+    source, output, found = f"in{index}.csv", f"out{index}.csv", f"problems{index}.csv"
+    with open(os.path.join(folder, source), "wb") as f:
+        f.write(table)
+    done = subprocess.run([program, "--table", source, "-o", output, "--problems", found] + COMMAND + options,
+                          cwd=folder, capture_output=True, timeout=60, check=False)
+    if done.returncode != 0:
+        return [f"status {done.returncode}: {done.stderr.decode(errors='replace')}"]
+    with open(os.path.join(folder, output), "rb") as f:
+        data = f.read()
+    problems = []
+    marks = {"utf-8-sig": b"\xef\xbb\xbf", "utf-16": b"\xff\xfe", "cp1251": b""}
+    if not data.startswith(marks[encoding]) or (encoding == "cp1251" and data.startswith(b"\xef\xbb\xbf")):
+        problems.append(f"the output starts {data[:3]!r}")
+    try:
+        read_back, expected = read_back_and_expected(soffice, folder, output, separator, encoding)
+        if read_back != expected:
+            problems.append(f"LibreOffice reads {read_back!r}, expected {expected!r}")
+        elif not any("Огненный" in cell for row in read_back for cell in row):
+            problems.append(f"no Cyrillic read back: {read_back!r}")
+        read_back, expected = read_back_and_expected(soffice, folder, found, separator, encoding)
+        if read_back != expected or [row[:3] for row in read_back] != PROBLEMS_START:
+            problems.append(f"LibreOffice reads --problems as {read_back!r}, expected {expected!r}")
+    except (RuntimeError, subprocess.TimeoutExpired) as error:
+        problems.append(str(error))
+    return problems
+
+
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
-    program, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    soffice = shutil.which("soffice")
-    if soffice is None:
-        print("SKIPPED: LibreOffice (soffice) is not installed; its read-back check did not run.")
-        print("0 passed, 0 failed, 1 skipped")
-        return 0
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    problems = []
-    for index, (name, table, options, encoding, separator) in enumerate(CASES):
-        source, output = f"in{index}.csv", f"out{index}.csv"
-        with open(os.path.join(folder, source), "wb") as f:
-            f.write(table)
-        found = f"problems{index}.csv"
-        done = subprocess.run([program, "--table", source, "-o", output, "--problems", found] + COMMAND + options,
-                              cwd=folder, capture_output=True, timeout=60, check=False)
-        if done.returncode != 0:
-            problems.append(f"{name}: status {done.returncode}: {done.stderr.decode(errors='replace')}")
-            continue
-        with open(os.path.join(folder, output), "rb") as f:
-            data = f.read()
-        marks = {"utf-8-sig": b"\xef\xbb\xbf", "utf-16": b"\xff\xfe", "cp1251": b""}
-        if not data.startswith(marks[encoding]) or (encoding == "cp1251" and data.startswith(b"\xef\xbb\xbf")):
-            problems.append(f"{name}: the output starts {data[:3]!r}")
-        try:
-            read_back, expected = read_back_and_expected(soffice, folder, output, separator, encoding)
-            if read_back != expected:
-                problems.append(f"{name}: LibreOffice reads {read_back!r}, expected {expected!r}")
-            elif not any("Огненный" in cell for row in read_back for cell in row):
-                problems.append(f"{name}: no Cyrillic read back: {read_back!r}")
-            read_back, expected = read_back_and_expected(soffice, folder, found, separator, encoding)
-            if read_back != expected or [row[:3] for row in read_back] != PROBLEMS_START:
-                problems.append(f"{name}: LibreOffice reads --problems as {read_back!r}, expected {expected!r}")
-        except (RuntimeError, subprocess.TimeoutExpired) as error:
-            problems.append(f"{name}: {error}")
-    for problem in problems:
-        print("FAIL:", problem)
-    print(f"{len(CASES) - len(problems)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return run_checks(ReadBackChecks, program=os.path.abspath(sys.argv[1]), folder=os.path.abspath(sys.argv[2]))
 
 
 if __name__ == "__main__":

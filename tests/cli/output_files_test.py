@@ -3,8 +3,8 @@
 may name, with what each run leaves on disk; runs interrupted by signals or
 killed, and the run after them; the rows before a table fault. Each case runs
 in a temporary folder of its own and touches nothing outside it: the device
-case writes to a device node made in that folder (as root; skipped, saying
-so, where mknod is not permitted), standard output is reached through a link
+case writes to a device node made in that folder (as root; where mknod is not
+permitted the case, and with it the script, reports itself skipped), standard output is reached through a link
 in that folder. The same script runs the Windows program under Wine, leaving
 out the cases that need POSIX files or signals.
 
@@ -20,8 +20,9 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
-from cli_program import program_from_arguments
+from cli_program import CliChecks, program_from_arguments, run_checks
 
 TEMPORARY = re.compile(r"^\..*\.lorvane-\d+\.tmp$")
 TABLE = "text\nЩит\n"
@@ -180,8 +181,7 @@ def check_target(program, case, posix):
         write(folder, "t.csv", TABLE)
         write(folder, "v.txt", "a=b\n")
         if lay is not None and (skipped := lay(folder)):
-            print(f"SKIP: {name}: {skipped}")
-            return []
+            raise unittest.SkipTest(skipped)
         reader = drain_fifo(folder) if lay is lay_fifo else None
         if lay in STDOUT_APPENDED_TO:
             with open(os.path.join(folder, STDOUT_APPENDED_TO[lay]), "ab") as shell:
@@ -372,22 +372,31 @@ def check_rows_before_fault(program, posix):
     return [f"rows before a fault: {p}" for p in problems]
 
 
+class OutputFileChecks(CliChecks):
+    program = None
+    posix = True
+
+    def test_targets(self):
+        for case in TARGETS:
+            self.expect_none(case[0], check_target(self.program, case, self.posix))
+
+    def test_leftovers(self):
+        self.expect_none("leftovers", check_leftovers(self.program, self.posix))
+
+    def test_rows_before_fault(self):
+        self.expect_none("rows before a fault", check_rows_before_fault(self.program, self.posix))
+
+    def test_signals_and_limits(self):
+        # POSIX signals, file size limits and closed descriptors: not under Wine.
+        if self.posix:
+            self.expect_none("signals", check_signals(self.program))
+            self.expect_none("file size limit", check_file_size_limit(self.program))
+            self.expect_none("closed output", check_closed_output(self.program))
+
+
 def main():
-    program, posix = program_from_arguments(__doc__)
-    posix = posix and os.name == "posix"
-    problems = []
-    for case in TARGETS:
-        problems += check_target(program, case, posix)
-    problems += check_leftovers(program, posix)
-    problems += check_rows_before_fault(program, posix)
-    if posix:
-        problems += check_signals(program)
-        problems += check_file_size_limit(program)
-        problems += check_closed_output(program)
-    for problem in problems:
-        print("FAIL:", problem)
-    print(f"{len(problems)} problems")
-    return 1 if problems else 0
+    program, native = program_from_arguments(__doc__)
+    return run_checks(OutputFileChecks, program=program, posix=native and os.name == "posix")
 
 
 if __name__ == "__main__":

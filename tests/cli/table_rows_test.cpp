@@ -161,8 +161,9 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
         const TTableSettings settings{.Columns = LayOutColumns({"id", "text", "$a"}, "text", {"id"}),
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = c.encoding,
-                                      .MaxBytes = std::nullopt};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text, {options, false, false});
+                                      .Report = {}};
+        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text,
+                                       {options, false, false});
         TTableBatch batch;
         batch.Rows = Block(rows);
         ProcessBatch(batch, generator, settings);
@@ -174,22 +175,22 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
                 expected.push_back(static_cast<char>(unit >> 8));
             }
             EXPECT_EQ(batch.Table, expected);
-            EXPECT_EQ(batch.Stats.Failures(), 0u);
+            EXPECT_EQ(batch.Report.Failures(), 0u);
             continue;
         }
         EXPECT_EQ(batch.Table, c.table);
-        EXPECT_EQ(batch.Messages, c.messages);
-        EXPECT_EQ(batch.Stats.Failures(), 3u);
+        EXPECT_EQ(batch.Report.TakeLines(), c.messages);
+        EXPECT_EQ(batch.Report.Failures(), 3u);
     }
 }
 
 TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
     const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
-    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
-                                  .Writer = TTableWriter(';', "\n"),
-                                  .MaxBytes = std::nullopt};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns), settings.Columns.Text, {options, false, false});
+    const TTableSettings settings{
+        .Columns = LayOutColumns({"text", "a"}, "text", {}), .Writer = TTableWriter(';', "\n"), .Report = {}};
+    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns),
+                                   settings.Columns.Text, {options, false, false});
     std::vector<std::vector<std::string>> rows;
     std::string expectedTable, expectedMessages;
     for (unsigned i = 0; i < 3000; ++i) {
@@ -217,17 +218,18 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
     batch.Rows = Block(rows);
     ProcessBatch(batch, generator, settings);
     EXPECT_EQ(batch.Table, expectedTable);
-    EXPECT_EQ(batch.Messages, expectedMessages);
-    EXPECT_EQ(batch.Stats.Failures(), 30u);
+    EXPECT_EQ(batch.Report.TakeLines(), expectedMessages);
+    EXPECT_EQ(batch.Report.Failures(), 30u);
 }
 
 // Rows too big to copy into the batch's text are written in their place from
 // the block and their result, quoted as any other row; a failing one too.
 TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
-    const TTableSettings settings{.Columns = LayOutColumns({"text", "a"}, "text", {}),
-                                  .Writer = TTableWriter(';', "\n"),
-                                  .MaxBytes = std::nullopt};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
+    const TTableSettings settings{
+        .Columns = LayOutColumns({"text", "a"}, "text", {}), .Writer = TTableWriter(';', "\n"), .Report = {}};
+    descr::TRowGenerator generator(
+        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
+        {{}, false, false});
     const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
@@ -267,8 +269,10 @@ TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
         const TTableSettings settings{.Columns = LayOutColumns({"text"}, "text", {}),
                                       .Writer = TTableWriter(';', "\n"),
                                       .Encoding = encoding,
-                                      .MaxBytes = std::nullopt};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text, {{}, false, false});
+                                      .Report = {}};
+        descr::TRowGenerator generator(
+            TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns),
+            settings.Columns.Text, {{}, false, false});
         TTableBatch batch;
         batch.Rows = Block({{"x1"}, {big}, {"x2"}});
         ProcessBatch(batch, generator, settings);

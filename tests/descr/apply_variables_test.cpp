@@ -21,7 +21,7 @@ struct TCase {
 };
 
 TDescrResult Apply(const TCase& c, TApplyTuning tuning, TApplyTrace* trace = nullptr) {
-    return ApplyVariablesTuned(c.text, TVariableList(c.entries), tuning, trace);
+    return ApplyVariablesWith(c.text, TVariableList(c.entries), tuning, trace);
 }
 
 void ExpectSameAsPlain(const TCase& c, TApplyTuning tuning) {

@@ -238,10 +238,10 @@ TEST(CheckSlips, EitherWayOfApplyingSeesTheSame) {
                 std::vector<unsigned char> found(entries.size(), 0);
                 TEntryWatch watch(check, {entries, {}, {}}, found, &problems);
                 TApplyTrace trace;
-                const auto result = ApplyVariablesTuned(text, entries, tuning, &trace, &watch);
+                const auto result = ApplyVariablesWith(text, entries, tuning, &trace, &watch);
                 ASSERT_TRUE(result.Ok());
                 EXPECT_EQ(trace.Indexed, route == TApplyRoute::Indexed);
-                EXPECT_EQ(result.Text, ApplyVariablesTuned(text, entries, {.Route = TApplyRoute::Plain}).Text);
+                EXPECT_EQ(result.Text, ApplyVariablesWith(text, entries, {.Route = TApplyRoute::Plain}).Text);
                 std::vector<std::string> texts;
                 for (const auto& problem : problems) texts.push_back(problem.Text);
                 if (route == TApplyRoute::Plain && chunkSize == 1) first = texts;
@@ -250,7 +250,7 @@ TEST(CheckSlips, EitherWayOfApplyingSeesTheSame) {
 
                 std::vector<unsigned char> seen(entries.size(), 0);
                 TEntryWatch stopping(check, {entries, {}, {}}, seen, nullptr);
-                EXPECT_EQ(ApplyVariablesTuned(text, entries, tuning, &trace, &stopping).Ok(), !any);
+                EXPECT_EQ(ApplyVariablesWith(text, entries, tuning, &trace, &stopping).Ok(), !any);
             }
         }
     }

@@ -81,6 +81,8 @@ TEST(CheckColourTags, ReportsEachTagWithoutEightHexDigits) {
          {"символ 15: за «|C» нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: "
           "«…носит урон: |Cffgg0000Огне…». Допишите цвет полностью, например «|Cffff0000», или уберите «|C»."}},
         {"a|c b|c", {"символ 2" + lead + "«a|c b|c»" + advice, "символ 6" + lead + "«a|c b|c»" + advice}},
+        // Control characters around it show as their symbols, as in every message.
+        {"a\tb|c\x7F\x01", {"символ 4" + lead + "«a␉b|c␡␁»" + advice}},
         {"конец |cff00ff0", {"символ 7" + lead + "«конец |cff00ff0»" + advice}},  // a tag at the very end
     };
     for (const Case& c : cases) EXPECT_EQ(ColourTagProblems(c.line), c.problems) << c.line;
@@ -89,8 +91,7 @@ TEST(CheckColourTags, ReportsEachTagWithoutEightHexDigits) {
 // Every other wording, each naming what is wrong, where, and what to do.
 TEST(DescriptionCheck, ProblemWordings) {
     const std::vector<std::string_view> lines = {"Урон: DMG/DMG2"};
-    const auto cut =
-        CheckedWithOrigins(lines, TVariableList({"DMG=75", "DMG2=150", "DMGG=1"}), Arguments(3));
+    const auto cut = CheckedWithOrigins(lines, TVariableList({"DMG=75", "DMG2=150", "DMGG=1"}), Arguments(3));
     EXPECT_EQ(cut.Result.Text, "Урон: 75/752");
     ASSERT_EQ(cut.Problems.size(), 2u);
     EXPECT_EQ(cut.Problems[0].Kind, TProblemKind::CutEntry);
@@ -222,16 +223,16 @@ TEST(DescriptionCheck, EitherWayOfApplyingSeesTheSame) {
                 std::vector<unsigned char> found(entries.size(), 0);
                 TEntryWatch watch(check, {entries, {}, {}}, found, &problems);
                 TApplyTrace trace;
-                const auto result = ApplyVariablesTuned(c.text, entries, tuning, &trace, &watch);
+                const auto result = ApplyVariablesWith(c.text, entries, tuning, &trace, &watch);
                 ASSERT_TRUE(result.Ok());
                 EXPECT_EQ(trace.Indexed, route == TApplyRoute::Indexed);
-                EXPECT_EQ(result.Text, ApplyVariablesTuned(c.text, entries, tuning).Text);
+                EXPECT_EQ(result.Text, ApplyVariablesWith(c.text, entries, tuning).Text);
                 EXPECT_EQ(Briefs(problems), c.problems) << c.text.substr(0, 20) << " chunk " << chunkSize;
                 EXPECT_EQ(found, c.found) << c.text.substr(0, 20) << " chunk " << chunkSize;
 
                 std::vector<unsigned char> seen(entries.size(), 0);
                 TEntryWatch stopping(check, {entries, {}, {}}, seen, nullptr);
-                const auto stopped = ApplyVariablesTuned(c.text, entries, tuning, &trace, &stopping);
+                const auto stopped = ApplyVariablesWith(c.text, entries, tuning, &trace, &stopping);
                 EXPECT_EQ(trace.Stopped, !c.problems.empty());
                 EXPECT_EQ(stopped.Ok(), c.problems.empty());
             }

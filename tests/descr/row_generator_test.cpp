@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "descr/descr_lines.h"
-#include "descr/generate_description.h"
 #include "descr/row_generator.h"
 #include "tests/descr/table_rows.h"
+#include "tests/reference/descr_reference.h"
 
 using namespace descr;
 
@@ -26,11 +26,15 @@ std::vector<TRowVariable> Variables(const std::vector<std::string>& entries, con
     return variables;
 }
 
-std::string Expected(std::string_view text, std::vector<std::string> entries, TDescrOptions options) {
-    const auto lines = SplitDescrText(text);
-    const auto result = GenerateDescription(lines, TVariableList(std::move(entries)), options);
-    EXPECT_TRUE(result.Ok());
-    return result.Text;
+// A row's line as the plain second implementation of the rules gives it.
+std::string Expected(std::string_view text, const std::vector<std::string>& entries, TDescrOptions options) {
+    const auto joined = reference::JoinLines(reference::SplitLines(text), options.ReplaceToN);
+    const auto applied = reference::ApplyEntries(joined, entries, kMaxDescrSize);
+    EXPECT_TRUE(applied.has_value()) << text;
+    if (!applied || !options.ExtendDescr) return applied.value_or("");
+    const auto points = reference::DecodeUtf8(*applied);
+    EXPECT_TRUE(points.has_value()) << text;
+    return points ? reference::SwapLookAlikes(*points) : "";
 }
 
 }  // namespace

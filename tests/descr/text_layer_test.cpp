@@ -35,8 +35,8 @@ TEST(Utf16, BothWaysWithOneRuleForWhatIsNotWellFormed) {
          "b",
          u"a\uFFFDb"},
         {lone, u"a\uFFFD\uFFFD\uFFFDb"},
-        {"a\xC3", u"a\uFFFD"},          // cut short at the end
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},  // overlong
+        {"a\xC3", u"a\uFFFD"},                              // cut short at the end
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
         {"\xF0\x9F\x94\xA5", u"\U0001F525"},
     };
@@ -116,11 +116,9 @@ TEST(MessagePlace, PlacesInAText) {
         std::string words;
     };
     const Case cases[] = {
-        {"ab\r\nЩиx", 8, "строка 2, символ 3"},
-        {"ab\r\nЩиx", 0, "строка 1, символ 1"},
+        {"ab\r\nЩиx", 8, "строка 2, символ 3"},  {"ab\r\nЩиx", 0, "строка 1, символ 1"},
         {"a\rb\nc", 4, "строка 3, символ 1"},  // a lone CR and a lone LF each end a line
-        {"a\r\n\r\nb", 5, "строка 3, символ 1"},
-        {"🔥🔥x", 8, "строка 1, символ 3"},
+        {"a\r\n\r\nb", 5, "строка 3, символ 1"}, {"🔥🔥x", 8, "строка 1, символ 3"},
     };
     for (const auto& c : cases) EXPECT_EQ(DescribeTextPlace(c.text, c.offset), c.words) << c.text;
 }

@@ -38,11 +38,11 @@ inline constexpr double kChunkByte = 1;       // searching or rewriting one byte
 inline constexpr double kAutomatonByte = 12;  // one byte through the name automaton
 }  // namespace index_cost
 
-class TIndexedApplier {
+class TIndexedRun {
 public:
     // With a watch, it is told before each entry which of the names it
     // watches for are in the text, and after it whether its name was.
-    TIndexedApplier(std::span<const TVariable> entries, const TApplyTuning& tuning, TApplyWatch* watch);
+    TIndexedRun(std::span<const TVariable> entries, const TApplyTuning& tuning, TApplyWatch* watch);
 
     // Builds the index over `text`, which it then takes. Guarded (with Auto),
     // gives up (leaving `text` alone) where the index would take too much

@@ -35,7 +35,7 @@ bool TRowRun::ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_
         const std::span<const std::size_t> variableOf(fixedVariable_.data() + firstFixed, entries.size());
         watch.emplace(*check_, TEntryWatch::TApplication{entries, variableOf, {}}, groupFound_, nullptr);
     }
-    auto applied = ApplyVariablesTuned(std::move(joined_), entries, TApplyTuning{}, nullptr, watch ? &*watch : nullptr);
+    auto applied = ApplyVariablesWith(std::move(joined_), entries, TApplyTuning{}, nullptr, watch ? &*watch : nullptr);
     if (!applied.Ok()) return false;
     joined_ = std::move(applied.Text);
     return true;
