@@ -23,7 +23,13 @@
 //     ExtendDescr, when every input is valid UTF-8, gives the reference's
 //     letter swap of it;
 //   - SplitVariableEntry(MakeVariableEntry(n, v)) gives n and v back when n
-//     holds no "=".
+//     holds no "=";
+//   - the entries' values read as series of levels, split at the separator
+//     that bits 0..1 of byte 1 choose: every value splits into the pieces
+//     between separators, the values read together exactly when no series
+//     has an empty part and all series have one length, and the row
+//     generator over the levels gives at each level what GenerateDescription
+//     gives with that level's parts.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +41,9 @@
 #include "descr/descr_lines.h"
 #include "descr/descr_result.h"
 #include "descr/generate_description.h"
+#include "descr/level_rows.h"
+#include "descr/level_series.h"
+#include "descr/row_generator.h"
 #include "descr/variable_entry.h"
 #include "descr/variable_list.h"
 #include "tests/reference/descr_reference.h"
@@ -151,6 +160,81 @@ void CheckGenerate(const std::vector<std::string_view>& lines, const std::string
     }
 }
 
+// The pieces of `value` between separators, found a byte at a time.
+std::vector<std::string_view> PiecesBetween(std::string_view value, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at + separator.size() <= value.size();) {
+        if (value.compare(at, separator.size(), separator) != 0) {
+            ++at;
+            continue;
+        }
+        pieces.push_back(value.substr(start, at - start));
+        at += separator.size();
+        start = at;
+    }
+    pieces.push_back(value.substr(start));
+    return pieces;
+}
+
+class TOneRow final : public descr::TRowCells {
+public:
+    explicit TOneRow(std::string_view text) : text_(text) {}
+    std::size_t RowCount() const override { return 1; }
+    std::string_view Cell(std::size_t, std::size_t) const override { return text_; }
+
+private:
+    std::string_view text_;
+};
+
+void CheckLevels(std::string_view text, const std::vector<std::string>& entries, bool replaceToN, std::uint8_t pick,
+                 bool generate) {
+    constexpr std::string_view kSeparators[] = {"/", "\\", "::", "a"};
+    const std::string_view separator = kSeparators[pick & 3u];
+    std::vector<descr::TLevelValue> values;
+    std::vector<std::vector<std::string_view>> pieces;
+    std::size_t levels = 1;
+    bool reads = true;
+    for (const auto& entry : entries) {
+        const auto [name, value] = descr::SplitVariableEntry(entry);
+        values.push_back({name, value});
+        pieces.push_back(PiecesBetween(value, separator));
+        std::vector<std::string_view> parts;
+        descr::SplitLevelSeries(value, separator, parts);
+        Check(parts == pieces.back());
+        const std::size_t count = pieces.back().size();
+        if (count == 1) continue;
+        reads = reads && std::find(parts.begin(), parts.end(), std::string_view()) == parts.end();
+        reads = reads && (levels == 1 || levels == count);
+        levels = std::max(levels, count);
+    }
+    descr::TLevelSeries series;
+    Check(series.Read(values, separator) == reads && series.Error().empty() == reads);
+    if (!reads) return;
+    Check(series.Levels() == levels);
+    if (!generate) return;
+
+    std::vector<descr::TRowVariable> variables;
+    for (const auto& entry : entries) variables.push_back(descr::EntryVariable(entry));
+    descr::TLevelSettings settings;
+    settings.Separator = std::string(separator);
+    descr::TLevelRows rows(std::move(variables), 1, settings);
+    const TOneRow row(text);
+    rows.Prepare(row);
+    Check(rows.Levels(0) == levels);
+    descr::TRowGenerator generator(rows.GeneratorVariables(), 0,
+                                   descr::TGenerationSettings{{.ReplaceToN = replaceToN, .ExtendDescr = false}});
+    const auto& results = generator.GenerateRows(rows);
+    const auto lines = descr::SplitDescrText(text);
+    for (std::size_t level = 0; level < levels; ++level) {
+        std::vector<descr::TVariable> levelEntries;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            levelEntries.push_back({values[i].Name, pieces[i].size() > 1 ? pieces[i][level] : values[i].Value});
+        const auto expected = descr::GenerateDescription(lines, levelEntries, {.ReplaceToN = replaceToN});
+        Check(results[level].Ok() == expected.Ok() && results[level].Text == expected.Text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -170,7 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t limit = joined.size() + data[1] - std::min<std::size_t>(joined.size() + data[1], 32);
     CheckBothWays(joined, entries, flags, limit);
-    if (ResultBound(joined.size(), entries) <= kMaxCheckedResult)
-        CheckGenerate(lines, joined, entries, replaceToN, allUtf8);
+    const bool small = ResultBound(joined.size(), entries) <= kMaxCheckedResult;
+    if (small) CheckGenerate(lines, joined, entries, replaceToN, allUtf8);
+    CheckLevels(text, entries, replaceToN, data[1], small);
     return 0;
 }

@@ -44,7 +44,8 @@ def parts(*items, sep=b"\0"):
 # descr_fuzz: byte 0 the options (bit 0 ReplaceToN, bit 1 the portable search,
 # bits 2..7 the chunk size less one), byte 1 the growth limit over the text's
 # length (+ byte - 32), then the text and the entries separated by NUL; 01
-# splits an entry into name and value.
+# splits an entry into name and value; bits 0..1 of byte 1 also pick the
+# separator of level series.
 def generator(name, flags, limit, *items):
     seed("descr_fuzz", name, bytes([flags, limit]) + parts(*items))
 generator("game", 1 | (15 << 2), 200, "|cffff0000Сила|r +15 к урону\r\nСкорость атаки: hp001\nhp001 и str_bonus001\n",
@@ -54,6 +55,8 @@ generator("growth", 1 | (3 << 2), 40, "a" * 64, "a\x01aa", "aa=aaa", "b=c", "aa\
 generator("chain", 1, 60, "x x", "x=yy", "y=zz=z", "z=x", "x=xx")
 generator("bytes", 1 | (1 << 2), 32, b"\xd0\xd0\x90\xe0\xd1\x80\xd1", b"\xd0\x01\xd1", b"\x90=\x80")
 generator("wide", 1 | (2 << 2), 64, "€ — 😀 中 Привет€😀", "€\x01евро", "😀=Оx", "中=", "Пр=€")
+generator("levels", 1, 32, "Урон DMG, КД CD\nLVL", "DMG\x0175/150/250", "CD=8/7/6", "LVL=1/2/3")
+generator("levels_broken", 0, 33, "DMG CD", "DMG\x0110\\15\\20", "CD=8\\\\6", "X=1\\2")
 generator("near_miss", 2 | (7 << 2), 32, "ac" * 120 + "ac" * 20 + "xc", "ac" * 20 + "xc\x01!", "c=cc")
 
 # check_fuzz: byte 0 the chunk size less one, then the text and the entries.

@@ -86,6 +86,10 @@ private:
         if (args.ProblemsFile && !args.Check) throw TUsageError("--problems и --no-check вместе не задаются.");
         if (target_.TextColumn) args.TextColumn = *target_.TextColumn;
         if (target_.Encoding) args.Encoding = *target_.Encoding;
+        if (target_.LevelColumn) {
+            if (!args.Levels) throw TUsageError("--level-column задаётся только вместе с --levels.");
+            args.LevelColumn = *target_.LevelColumn;
+        }
         if (args.TableFile) {
             if (fileGiven_) throw TUsageError("с --table файл описания не задаётся: строки берутся из таблицы.");
             return;
@@ -93,6 +97,8 @@ private:
         if (target_.TextColumn || !args.KeyColumns.empty() || args.Separator) {
             throw TUsageError("--text-column, --key и --sep задаются только вместе с --table.");
         }
+        if (args.LearnColumn || target_.LevelColumn)
+            throw TUsageError("--learn-column и --level-column задаются только вместе с --table.");
     }
 
     const std::vector<std::string>& args_;

@@ -11,6 +11,7 @@
 #include "cli/decoding/input_decoding.h"
 #include "cli/decoding/output_encoding.h"
 #include "descr/description_generator.h"
+#include "descr/level_rows.h"
 
 namespace cli {
 
@@ -40,6 +41,13 @@ struct TCliArgs {
     std::optional<std::size_t> MaxBytes;
     bool Check = true;    // report the problems the check finds
     bool Strict = false;  // and make them end the run with kExitProblems
+    // Ability levels: values holding the separator are series, one part for
+    // each level; each level gives its own result.
+    bool Levels = false;
+    descr::TLevelSettings LevelSettings;
+    bool Learn = false;                      // the learn tooltip after the levels
+    std::optional<std::string> LearnColumn;  // in a table, the learn tooltip's own text
+    std::string LevelColumn = "level";       // in a table, the output column that names the level
 };
 
 TCliArgs ParseCliArgs(const std::vector<std::string>& arguments);

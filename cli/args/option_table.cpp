@@ -87,6 +87,26 @@ std::string FileName(TOptionUse& use) {
     return std::move(use.Value);
 }
 
+// A separator or a name given with a levels option: never empty, and a name
+// never holds "=", which would cut it as an entry is cut.
+std::string LevelText(TOptionUse& use, std::string_view what, bool name) {
+    if (use.Value.empty())
+        throw TUsageError(std::string(use.Name) + " ждёт " + std::string(what) + ", а не пустую строку.");
+    if (name && use.Value.find('=') != std::string::npos)
+        throw TUsageError(std::string(use.Name) + " ждёт имя без «=», а не " + descr::Quoted(use.Value) + ".");
+    return std::move(use.Value);
+}
+
+std::string ParseColour(const std::string& value, std::string_view option) {
+    const bool hex = value.size() == 8 && value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (!hex) {
+        throw TUsageError(std::string(option) +
+                          " ждёт цвет AARRGGBB из восьми шестнадцатеричных цифр (ff00ff00), а не " + descr::Quoted(value) +
+                          ".");
+    }
+    return value;
+}
+
 template <class T>
 void SetOnce(std::optional<T>& field, T value, std::string_view option) {
     if (field) throw TUsageError(std::string(option) + " задан дважды.");
@@ -112,6 +132,34 @@ std::vector<TOption> MakeOptions() {
          [](T& t, U) { t.Args.Options.ReplaceToN = true; }},
         {"--look-alikes", 'x', "", S::Description, "заменять 17 русских букв латинскими двойниками",
          [](T& t, U) { t.Args.Options.ExtendDescr = true; }},
+        {"--levels", 0, "", S::Levels,
+         "включить серии уровней (их включает и любой\nпараметр ниже, кроме --level-column)",
+         [](T& t, U) { t.Args.Levels = true; }},
+        {"--level-sep", 0, "S", S::Levels, "разделитель частей серии (по умолчанию «/»)",
+         [](T& t, U u) {
+             t.Args.Levels = true;
+             t.Args.LevelSettings.Separator = LevelText(u, "разделитель", false);
+         }},
+        {"--level-var", 0, "ИМЯ", S::Levels, "переменная с номером уровня (1, 2, …),\nприменяется раньше всех",
+         [](T& t, U u) {
+             t.Args.Levels = true;
+             t.Args.LevelSettings.LevelName = LevelText(u, "имя", true);
+         }},
+        {"--series-colour", 0, "AARRGGBB", S::Levels,
+         "писать серию целиком на каждом уровне,\nчасть текущего уровня — этим цветом",
+         [](T& t, U u) {
+             t.Args.Levels = true;
+             t.Args.LevelSettings.SeriesColour = ParseColour(u.Value, u.Name);
+         }},
+        {"--learn", 0, "", S::Levels, "после уровней — подсказка изучения: строка\nс серией пишется для каждого уровня",
+         [](T& t, U) { t.Args.Levels = t.Args.Learn = true; }},
+        {"--learn-column", 0, "ИМЯ", S::Levels, "в таблице: текст подсказки изучения\nиз этого столбца",
+         [](T& t, U u) {
+             t.Args.Levels = t.Args.Learn = true;
+             SetOnce(t.Args.LearnColumn, std::move(u.Value), u.Name);
+         }},
+        {"--level-column", 0, "ИМЯ", S::Levels, "в таблице: имя столбца с уровнем\n(по умолчанию «level»)",
+         [](T& t, U u) { SetOnce(t.LevelColumn, LevelText(u, "имя столбца", false), u.Name); }},
         {"--text-column", 0, "ИМЯ", S::Table, "столбец с описанием (по умолчанию «text»)",
          [](T& t, U u) { SetOnce(t.TextColumn, std::move(u.Value), u.Name); }},
         {"--key", 0, "ИМЯ", S::Table,
@@ -124,7 +172,7 @@ std::vector<TOption> MakeOptions() {
         {"--strict", 0, "", S::Check, "при замечаниях завершаться с кодом " + std::to_string(kExitProblems),
          [](T& t, U) { t.Args.Strict = true; }},
         {"--problems", 0, "ФАЙЛ", S::Check,
-         "записать все замечания таблицей: строка, ключи,\nвид и текст, по одному в строке",
+         "записать все замечания таблицей: строка, ключи,\nуровень (с уровнями), вид и текст, по одному\nв строке",
          [](T& t, U u) { SetOnce(t.Args.ProblemsFile, FileName(u), u.Name); }},
         {"--encoding", 0, JoinChoices(ShownEncodings(kEncodingNames), "|", "|"), S::InputOutput,
          "кодировка входных файлов без метки порядка байтов\n(по умолчанию UTF-8; метка решает сама)",

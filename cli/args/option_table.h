@@ -13,7 +13,7 @@
 namespace cli {
 
 // Where --help lists an option.
-enum class THelpSection { None, Variables, Description, Table, Check, InputOutput };
+enum class THelpSection { None, Variables, Description, Levels, Table, Check, InputOutput };
 
 // What the options set: the arguments, and the settings that take effect
 // only once the whole command line is read.
@@ -21,6 +21,7 @@ struct TOptionTarget {
     TCliArgs Args;
     std::optional<std::string> TextColumn;
     std::optional<TDeclaredEncoding> Encoding;
+    std::optional<std::string> LevelColumn;
 };
 
 // One use of an option on the command line.

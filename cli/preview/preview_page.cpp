@@ -43,6 +43,8 @@ constexpr std::string_view kPageEnd = R"(
 .ph { border: 1px dashed #c9b77a; border-radius: 3px; background: #2a2518; padding: 0 2px; }
 .phnote { flex-basis: 100%; margin: 0; color: #e8ecf0; font-size: 13px; }
 .phnote .ph { color: #f1ede1; }
+.levels { margin: 0 0 26px; padding: 8px 0 2px 12px; border-left: 3px solid #c9a227; }
+.levels-label { margin: 0 0 8px; color: #fff; font-weight: 600; font-size: 14px; overflow-wrap: anywhere; }
 .over .tooltip { border-color: #ff3b3b; }
 .failed .tooltip { color: #ff9a9a; font-style: italic; }
 </style>
@@ -147,6 +149,20 @@ void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional
                "(значение поля объекта или %d). Байты посчитаны по тексту, как он записан.</p>";
     }
     out += "</div></section>\n";
+}
+
+void AppendPreviewLevelsStart(std::string& out, std::string_view label) {
+    out += "<div class=\"levels\">";
+    if (!label.empty()) {
+        out += "<p class=\"levels-label\">";
+        AppendEscapedHtml(out, label);
+        out += "</p>";
+    }
+    out += "\n";
+}
+
+void AppendPreviewLevelsEnd(std::string& out) {
+    out += "</div>\n";
 }
 
 void AppendPreviewTableProblems(std::string& out, std::span<const descr::TDescrProblem> problems) {

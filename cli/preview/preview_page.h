@@ -23,6 +23,10 @@ struct TPreviewItem {
 
 std::string PreviewPageStart(std::optional<std::size_t> maxBytes);
 void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional<std::size_t> maxBytes);
+// A description's levels and its learn tooltip shown together: its items go
+// between these two, under its label (empty for a single description).
+void AppendPreviewLevelsStart(std::string& out, std::string_view label);
+void AppendPreviewLevelsEnd(std::string& out);
 // The problems of the whole table (variables that replaced nothing), after
 // its rows.
 void AppendPreviewTableProblems(std::string& out, std::span<const descr::TDescrProblem> problems);

@@ -37,6 +37,19 @@ void TOutcomeReport::AddProblems(std::string_view label, std::span<const descr::
     stats_.AddProblems(problems.size());
 }
 
+void TOutcomeReport::AddProblems(std::string_view label, std::span<const TLevelProblem> problems) {
+    TProblemGroups ofDescription;
+    for (const TLevelProblem& problem : problems) {
+        if (ProblemSubject(problem.Problem).empty()) {
+            ofDescription.AddOwnText(problem.Problem, label, problem.Level);
+        } else {
+            (settings_.GroupMistakes ? groups_ : ofDescription).Add(problem.Problem, label, problem.Level);
+        }
+    }
+    lines_ += ofDescription.Messages();
+    stats_.AddProblems(problems.size());
+}
+
 void TOutcomeReport::AddResult(std::string_view label, std::string_view line, std::size_t lookAlikeSaving) {
     if (settings_.Stats) stats_.Add(label, line, lookAlikeSaving);
     if (settings_.MaxBytes && line.size() > *settings_.MaxBytes) {

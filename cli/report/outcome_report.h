@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "cli/report/problem_report.h"
+#include "cli/report/result_level.h"
 #include "cli/report/result_stats.h"
 #include "descr/description_check.h"
 #include "descr/row_generator.h"
@@ -41,6 +42,11 @@ public:
     // one description), or in the whole run (no label).
     void AddProblems(std::string_view label, std::span<const descr::TDescrProblem> problems);
     void AddProblems(std::string_view label, std::span<const descr::TRowProblem> problems);
+    // All the problems of one description with levels, each with its level:
+    // a mistake found at several levels is told once, naming them, and so is
+    // a problem with the description's own text that reads the same at
+    // several levels.
+    void AddProblems(std::string_view label, std::span<const TLevelProblem> problems);
     // A finished result: measured for --stats, and told when over --max-bytes.
     void AddResult(std::string_view label, std::string_view line, std::size_t lookAlikeSaving);
 

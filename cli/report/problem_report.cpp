@@ -72,29 +72,44 @@ std::string TProblemTable::Rows(const std::vector<TProblemRecord>& records) cons
     return encoded;
 }
 
-TProblemGroups::TGroup& TProblemGroups::Find(descr::TProblemKind kind, std::string_view subject) {
-    std::string key = std::to_string(static_cast<int>(kind));
-    key += '\n';
-    key += subject;
-    const auto [found, added] = index_.try_emplace(std::move(key), groups_.size());
-    if (added) groups_.push_back({kind, std::string(subject), {}, 0, {}});
+TProblemGroups::TGroup& TProblemGroups::Find(descr::TProblemKind kind, std::string_view key) {
+    const auto [found, added] = index_.try_emplace(std::string(key), groups_.size());
+    if (added) groups_.push_back({kind, std::string(key), {}, 0, {}, {}});
     return groups_[found->second];
 }
 
-void TProblemGroups::Add(const descr::TDescrProblem& problem, std::string_view label) {
-    TGroup& group = Find(problem.Kind, ProblemSubject(problem));
-    if (group.Rows == 0) group.Text = problem.Text;
-    ++group.Rows;
-    if (group.Labels.size() < kRowsShown) group.Labels.emplace_back(label);
+void TProblemGroups::Add(const descr::TDescrProblem& problem, std::string_view label,
+                         std::optional<TResultLevel> level) {
+    Add(Find(problem.Kind, std::to_string(static_cast<int>(problem.Kind)) + "\n" + std::string(ProblemSubject(problem))),
+        problem, label, level);
+}
+
+void TProblemGroups::AddOwnText(const descr::TDescrProblem& problem, std::string_view label, TResultLevel level) {
+    Add(Find(problem.Kind, std::to_string(static_cast<int>(problem.Kind)) + "\t" + problem.Text), problem, label,
+        level);
+}
+
+void TProblemGroups::Add(TGroup& group, const descr::TDescrProblem& problem, std::string_view label,
+                         std::optional<TResultLevel> level) {
+    // The same mistake at another level of the row added last is no new row.
+    const bool sameRow = level && group.Rows > 0 && group.LastRow == label;
+    if (!sameRow) {
+        if (group.Rows == 0) group.Text = problem.Text;
+        ++group.Rows;
+        group.LastRow = label;
+        if (group.Shown.size() < kRowsShown) group.Shown.push_back({std::string(label), {}});
+    }
+    if (level && !group.Shown.empty() && group.Shown.back().Label == label) group.Shown.back().Levels.push_back(*level);
 }
 
 void TProblemGroups::Merge(const TProblemGroups& later) {
     for (const TGroup& other : later.groups_) {
-        TGroup& group = Find(other.Kind, other.Subject);
+        TGroup& group = Find(other.Kind, other.Key);
         if (group.Rows == 0) group.Text = other.Text;
         group.Rows += other.Rows;
-        for (const std::string& label : other.Labels) {
-            if (group.Labels.size() < kRowsShown) group.Labels.push_back(label);
+        group.LastRow = other.LastRow;
+        for (const TShownRow& row : other.Shown) {
+            if (group.Shown.size() < kRowsShown) group.Shown.push_back(row);
         }
     }
 }
@@ -104,19 +119,30 @@ void TProblemGroups::Clear() {
     index_.clear();
 }
 
+namespace {
+
+std::string ShownRowWords(const std::string& label, const std::vector<TResultLevel>& levels) {
+    if (levels.empty()) return label;
+    return label.empty() ? LevelsWords(levels) : label + ", " + LevelsWords(levels);
+}
+
+}  // namespace
+
 std::string TProblemGroups::Messages() const {
     std::string messages;
     for (const TGroup& group : groups_) {
         messages += "lorvane-cli: ";
         if (group.Rows == 1) {
-            messages += group.Labels.front();
+            messages += ShownRowWords(group.Shown.front().Label, group.Shown.front().Levels);
         } else {
             messages += CountWith(group.Rows, kRowNoun) + " (";
-            for (std::size_t i = 0; i < group.Labels.size(); ++i) {
-                if (i > 0) messages += ", ";
-                messages += group.Labels[i];
+            // Rows named with their levels hold commas of their own.
+            const bool levels = !group.Shown.front().Levels.empty();
+            for (std::size_t i = 0; i < group.Shown.size(); ++i) {
+                if (i > 0) messages += levels ? "; " : ", ";
+                messages += ShownRowWords(group.Shown[i].Label, group.Shown[i].Levels);
             }
-            if (group.Rows > group.Labels.size()) messages += " и ещё " + Number(group.Rows - group.Labels.size());
+            if (group.Rows > group.Shown.size()) messages += " и ещё " + Number(group.Rows - group.Shown.size());
             messages += ")";
         }
         messages += ": " + group.Text + "\n";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/decoding/output_encoding.h"
+#include "cli/report/result_level.h"
 #include "cli/table/table_writer.h"
 #include "descr/description_check.h"
 
@@ -54,13 +55,19 @@ private:
 
 // The problems of a table's rows that are one mistake each, gathered in row
 // order so that each is written once, after the rows: with the number of
-// rows it is in and the first few of them.
+// rows it is in and the first few of them, each with the levels it is at
+// when the run has levels. A row's problems come in one after another.
 class TProblemGroups {
 public:
     static constexpr std::size_t kRowsShown = 3;
 
-    // One row's problem; `label` names the row ("строка 7 «fireball»").
-    void Add(const descr::TDescrProblem& problem, std::string_view label);
+    // One row's problem; `label` names the row ("строка 7 «fireball»"), and
+    // is empty for a single description; `level`, the result it is in.
+    void Add(const descr::TDescrProblem& problem, std::string_view label,
+             std::optional<TResultLevel> level = std::nullopt);
+    // A problem with one description's own text, at one of its levels: the
+    // same text at its other levels is the same mistake, said once.
+    void AddOwnText(const descr::TDescrProblem& problem, std::string_view label, TResultLevel level);
     // The groups of later rows (a later batch's) joined to these.
     void Merge(const TProblemGroups& later);
     bool Empty() const { return groups_.empty(); }
@@ -68,18 +75,25 @@ public:
 
     // One line for each mistake, each starting with the program's name:
     // "lorvane-cli: 1 000 строк (строка 2 «a», строка 3 «b», строка 4 «c» и
-    // ещё 997): …".
+    // ещё 997): …"; "строка 2 «a», уровни 1, 2 и 3: …" with levels.
     std::string Messages() const;
 
 private:
+    struct TShownRow {
+        std::string Label;
+        std::vector<TResultLevel> Levels;
+    };
     struct TGroup {
         descr::TProblemKind Kind;
-        std::string Subject;
+        std::string Key;  // the kind, and the subject or the own text's words
         std::string Text;  // the first row's
         std::uint64_t Rows = 0;
-        std::vector<std::string> Labels;  // the first kRowsShown rows'
+        std::vector<TShownRow> Shown;  // the first kRowsShown rows
+        std::string LastRow;           // the label of the row added last
     };
-    TGroup& Find(descr::TProblemKind kind, std::string_view subject);
+    TGroup& Find(descr::TProblemKind kind, std::string_view key);
+    void Add(TGroup& group, const descr::TDescrProblem& problem, std::string_view label,
+             std::optional<TResultLevel> level);
 
     std::vector<TGroup> groups_;  // in the order of their first rows
     std::unordered_map<std::string, std::size_t> index_;

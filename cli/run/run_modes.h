@@ -5,6 +5,9 @@
 #include "cli/args/cli_args.h"
 #include "cli/args/variable_entries.h"
 #include "cli/report/outcome_report.h"
+#include "cli/report/problem_report.h"
+
+#include <vector>
 
 namespace cli {
 
@@ -14,6 +17,10 @@ inline TReportSettings ReportSettings(const TCliArgs& args) {
 }
 
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries);
+// One description at every level, and its learn tooltip when asked for.
+int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries);
+// The --problems table of one description, whole: at every level with `levels`.
+void WriteDescriptionProblems(const TCliArgs& args, const std::vector<TProblemRecord>& records, bool levels);
 int RunTable(const TCliArgs& args, const TCollectedEntries& entries);
 
 }  // namespace cli

@@ -35,7 +35,21 @@ descr::TCheckedDescription GenerateFromFile(const TCliArgs& args, const TCollect
 
 }  // namespace
 
+void WriteDescriptionProblems(const TCliArgs& args, const std::vector<TProblemRecord>& records, bool levels) {
+    // Laid out as a table for a Russian-locale spreadsheet, which takes ";"
+    // between cells; a description has no row or keys.
+    const TProblemTable table(
+        TTableWriter(';', "\n"),
+        ChooseOutputEncoding(args.OutputEncoding, false,
+                             *args.ProblemsFile == "-" && platform::IsTerminal(platform::TStream::Out)),
+        levels);
+    const auto file = OpenOutput(*args.ProblemsFile);
+    file->Write(table.Start() + table.Rows(records));
+    file->Commit();
+}
+
 int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
+    if (args.Levels) return RunSingleLevels(args, entries);
     const descr::TCheckedDescription generated = GenerateFromFile(args, entries);
     if (!generated.Result.Ok()) throw TInputError(std::string(generated.Result.Error));
     const std::string& result = generated.Result.Text;
@@ -56,18 +70,9 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
     WriteEncoded(write, result, encoding);
     WriteEncoded(write, "\n", encoding);
     if (args.ProblemsFile) {
-        // Laid out as a table for a Russian-locale spreadsheet, which takes
-        // ";" between cells; a description has no row or keys.
-        const TProblemTable table(TTableWriter(';', "\n"),
-                                  ChooseOutputEncoding(args.OutputEncoding, false,
-                                                       *args.ProblemsFile == "-" &&
-                                                           platform::IsTerminal(platform::TStream::Out)),
-                                  false);
         std::vector<TProblemRecord> records;
         for (const auto& problem : problems) records.push_back({std::nullopt, {}, std::nullopt, problem.Kind, problem.Text});
-        const auto file = OpenOutput(*args.ProblemsFile);
-        file->Write(table.Start() + table.Rows(records));
-        file->Commit();
+        WriteDescriptionProblems(args, records, false);
     }
     if (args.HtmlFile) {
         const auto preview = OpenOutput(*args.HtmlFile);

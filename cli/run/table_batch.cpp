@@ -25,6 +25,10 @@ std::string TableHeader(const TTableSettings& settings) {
         settings.Writer.AppendCell(header, settings.Columns.Names[column], first);
         first = false;
     }
+    if (settings.Levels) {
+        settings.Writer.AppendCell(header, settings.Levels->Column, first);
+        first = false;
+    }
     settings.Writer.AppendCell(header, "result", first);
     settings.Writer.AppendCell(header, "bytes", false);
     settings.Writer.EndRow(header);
@@ -70,21 +74,6 @@ struct TRowOutcome {
     std::size_t LookAlikeSaving = 0;
 
     bool Ok() const { return Problem.empty(); }
-};
-
-// The rows of a batch that pass their checks, as the generator reads them.
-class TCheckedRows final : public descr::TRowCells {
-public:
-    TCheckedRows(const TRowBlock& block, const std::vector<std::size_t>& rows) : block_(block), rows_(rows) {}
-
-    std::size_t RowCount() const override { return rows_.size(); }
-    std::string_view Cell(std::size_t row, std::size_t column) const override {
-        return block_.Cell(rows_[row], column);
-    }
-
-private:
-    const TRowBlock& block_;
-    const std::vector<std::size_t>& rows_;
 };
 
 // The first character of the row's output that the output's encoding cannot
@@ -149,7 +138,7 @@ std::vector<descr::TDescrResult>& GenerateRows(TTableBatch& batch, std::size_t r
 
 }  // namespace
 
-void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings) {
+std::size_t StartBatch(TTableBatch& batch, const TTableSettings& settings) {
     batch.Table.clear();
     batch.Preview.clear();
     batch.Report = TOutcomeReport(settings.Report);
@@ -157,8 +146,12 @@ void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTa
     batch.Records.clear();
     batch.Fatal.clear();
     batch.LargeRows.clear();
+    return CheckText(batch, settings);
+}
+
+void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings) {
     const TRowBlock& rows = batch.Rows;
-    const std::size_t rowCount = CheckText(batch, settings);
+    const std::size_t rowCount = StartBatch(batch, settings);
     std::vector<descr::TDescrResult>& results = GenerateRows(batch, rowCount, generator, settings);
     const std::vector<descr::TRowProblem>& found = generator.Problems();
     std::size_t nextFound = 0;

@@ -21,6 +21,15 @@
 
 namespace cli {
 
+// With --levels: each row gives a row for each level and one for its learn
+// tooltip, named in a column of their own beside `result`.
+struct TTableLevels {
+    std::string Column = "level";
+    bool Learn = false;
+    std::optional<std::size_t> LearnColumn;  // the learn tooltip's text; else the row's text
+    descr::TDescrOptions Options;            // for the learn tooltip, made apart from the levels
+};
+
 struct TTableSettings {
     TTableColumns Columns;
     TTableWriter Writer;
@@ -33,6 +42,7 @@ struct TTableSettings {
     TReportSettings Report;
     // The --problems table, when asked for: each row's problems go into it.
     const TProblemTable* Problems = nullptr;
+    const TTableLevels* Levels = nullptr;
 };
 
 // A row too big to be copied into the batch's table text (its cells and
@@ -72,6 +82,27 @@ struct TTableBatch {
 // `result` and `bytes`. Throws TInputError when a name has a character the
 // encoding cannot hold.
 std::string TableHeader(const TTableSettings& settings);
+
+// The rows of a batch that pass their checks (`rows`, by their place in the
+// batch), as the generator reads them.
+class TCheckedRows final : public descr::TRowCells {
+public:
+    TCheckedRows(const TRowBlock& block, const std::vector<std::size_t>& rows) : block_(block), rows_(rows) {}
+
+    std::size_t RowCount() const override { return rows_.size(); }
+    std::string_view Cell(std::size_t row, std::size_t column) const override {
+        return block_.Cell(rows_[row], column);
+    }
+
+private:
+    const TRowBlock& block_;
+    const std::vector<std::size_t>& rows_;
+};
+
+// Clears what the batch made last time, and checks its cells' text: returns
+// how many of its rows are well-formed text, all of them or those before the
+// first faulty cell, which sets `Fatal`.
+std::size_t StartBatch(TTableBatch& batch, const TTableSettings& settings);
 
 void ProcessBatch(TTableBatch& batch, descr::TRowGenerator& generator, const TTableSettings& settings);
 

@@ -12,6 +12,7 @@
 #include "cli/platform/platform.h"
 #include "cli/preview/preview_page.h"
 #include "cli/report/progress.h"
+#include "cli/run/level_batch.h"
 #include "cli/run/ordered_pipeline.h"
 #include "cli/run/run_modes.h"
 #include "cli/run/table_batch.h"
@@ -49,12 +50,17 @@ unsigned WorkerCount() {
 
 // With the check, once every row is done: the entries and columns whose
 // names were in no row, as found by all the generators together.
-std::vector<descr::TDescrProblem> UnusedVariables(const std::vector<descr::TRowGenerator>& generators) {
+// `alsoFound`: by worker, the names found where the generators do not look
+// (learn texts of their own); empty, or shorter, where none.
+std::vector<descr::TDescrProblem> UnusedVariables(const std::vector<descr::TRowGenerator>& generators,
+                                                  const std::vector<std::vector<unsigned char>>& alsoFound) {
     std::vector<unsigned char> found(generators.front().VariablesFound().size(), 0);
     for (const auto& generator : generators) {
         const auto flags = generator.VariablesFound();
         for (std::size_t i = 0; i < found.size(); ++i) found[i] |= flags[i];
     }
+    for (const auto& flags : alsoFound)
+        for (std::size_t i = 0; i < found.size() && i < flags.size(); ++i) found[i] |= flags[i];
     return generators.front().UnusedVariables(found);
 }
 
@@ -71,22 +77,55 @@ struct TTableInput {
     TTableReader Reader;
 };
 
+// With --levels: the level column's name, which no column of the table may
+// have, and the learn tooltip's column.
+TTableLevels TableLevels(const TCliArgs& args, const TTableColumns& columns) {
+    TTableLevels levels{args.LevelColumn, args.Learn, std::nullopt, args.Options};
+    const auto& names = columns.Names;
+    const std::string another = ": столбцу уровня нужно другое имя (--level-column).";
+    if (levels.Column == "result" || levels.Column == "bytes")
+        throw TUsageError("столбец «" + levels.Column + "» программа добавляет сама" + another);
+    if (std::find(names.begin(), names.end(), levels.Column) != names.end())
+        throw TUsageError("столбец «" + levels.Column + "» уже есть в таблице" + another);
+    if (args.LearnColumn) {
+        const auto found = std::find(names.begin(), names.end(), *args.LearnColumn);
+        if (found == names.end())
+            throw TInputError("В таблице нет столбца «" + *args.LearnColumn + "» из --learn-column.");
+        levels.LearnColumn = static_cast<std::size_t>(found - names.begin());
+    }
+    return levels;
+}
+
+// The column of the learn tooltip's text is no variable.
+void DropLearnColumn(TTableColumns& columns, const TTableLevels& levels) {
+    if (!levels.LearnColumn) return;
+    std::erase(columns.Variables, *levels.LearnColumn);
+}
+
 }  // namespace
 
 int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     HintAtTypedInput(*args.TableFile, "таблица");
     auto input = std::make_unique<TTableInput>(args);
     TTableReader& reader = input->Reader;
-    TTableSettings settings{LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns),
+    TTableColumns columns = LayOutColumns(reader.Header(), args.TextColumn, args.KeyColumns);
+    std::optional<TTableLevels> levels;
+    if (args.Levels) {
+        levels = TableLevels(args, columns);
+        DropLearnColumn(columns, *levels);
+    }
+    TTableSettings settings{std::move(columns),
                                   TTableWriter(reader.Separator(), reader.LineEnd()),
                                   &input->Text,
                                   TableOutputEncoding(args, input->Text, args.OutputFile),
                                   args.HtmlFile.has_value(),
                                   ReportSettings(args)};
     settings.Report.GroupMistakes = true;
+    settings.Levels = levels ? &*levels : nullptr;
     std::optional<TProblemTable> problemTable;
     if (args.ProblemsFile) {
-        problemTable.emplace(settings.Writer, TableOutputEncoding(args, input->Text, args.ProblemsFile), false);
+        problemTable.emplace(settings.Writer, TableOutputEncoding(args, input->Text, args.ProblemsFile),
+                             levels.has_value());
         settings.Problems = &*problemTable;
     }
 
@@ -106,16 +145,30 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     const unsigned workers = WorkerCount();
     const std::vector<descr::TRowVariable> variables = TableVariables(entries.List, settings.Columns, entries.Origins);
     std::vector<descr::TRowGenerator> generators;
-    for (unsigned i = 0; i < workers; ++i)
-        generators.emplace_back(variables, settings.Columns.Text,
-                                descr::TGenerationSettings{args.Options, args.Check, args.Stats});
+    // With --levels, each worker's rows at every level, which its generator generates.
+    std::vector<std::unique_ptr<descr::TLevelRows>> levelRows;
+    std::vector<std::vector<unsigned char>> learnFound(workers);
+    const descr::TGenerationSettings generation{args.Options, args.Check, args.Stats};
+    for (unsigned i = 0; i < workers; ++i) {
+        if (!levels) {
+            generators.emplace_back(variables, settings.Columns.Text, generation);
+            continue;
+        }
+        levelRows.push_back(
+            std::make_unique<descr::TLevelRows>(variables, settings.Columns.Names.size(), args.LevelSettings));
+        generators.emplace_back(levelRows.back()->GeneratorVariables(), settings.Columns.Text, generation);
+    }
     TProgress progress(platform::IsTerminal(platform::TStream::Err));
     TOutcomeReport report(settings.Report);
 
     TPipelineStages<TTableBatch> stages;
     stages.Read = [&](TTableBatch& batch) { return reader.ReadRows(batch.Rows, kBatchBytes, kBatchRows); };
     stages.Bytes = [](const TTableBatch& batch) { return batch.Rows.ByteSize(); };
-    stages.Work = [&](TTableBatch& batch, unsigned worker) { ProcessBatch(batch, generators[worker], settings); };
+    stages.Work = [&](TTableBatch& batch, unsigned worker) {
+        if (levels)
+            return ProcessLevelBatch(batch, generators[worker], *levelRows[worker], settings, learnFound[worker]);
+        ProcessBatch(batch, generators[worker], settings);
+    };
     stages.Write = [&](TTableBatch& batch) {
         WriteBatchTable(batch, settings, [&output](std::string_view piece) { output->Write(piece); });
         batch.LargeRows.clear();
@@ -138,7 +191,7 @@ int RunTable(const TCliArgs& args, const TCollectedEntries& entries) {
     input.reset();  // settings.Text with it: no batch is left to check
 
     const std::vector<descr::TDescrProblem> unused =
-        args.Check ? UnusedVariables(generators) : std::vector<descr::TDescrProblem>{};
+        args.Check ? UnusedVariables(generators, learnFound) : std::vector<descr::TDescrProblem>{};
     std::string messages = report.TakeGroupLines();
     report.AddProblems({}, unused);
     platform::WriteStream(platform::TStream::Err, messages + report.TakeLines());

@@ -7,8 +7,9 @@ ending where the game ends it; the check's problem is shown; control
 characters in keys and values show as their symbols, and only "|n" breaks a
 line) and what it drew (the dark panels, the coloured text, the over-limit
 mark, the problem mark), and the game's placeholders drawn as chips with
-their note, the bytes counted as typed. It then saves a screenshot of the preview of the
-README's example table.
+their note, the bytes counted as typed. A table of abilities with levels shows
+each description's levels and learn tooltip together, placeholders among them.
+It then saves a screenshot of the preview of the README's example table.
 
 usage: html_preview_test.py LORVANE_CLI EXAMPLE_TABLE SCREENS_DIR
 """
@@ -85,7 +86,10 @@ class TDomSummary(html.parser.HTMLParser):
         self.spans = []  # (colour, text)
         self.text = []
         self.items = []  # [label, tooltip text, line breaks in the tooltip]
+        self.groups = []  # [group label, first item, end item]: a description's levels together
         self._in_title = False
+        self._in_group_label = False
+        self._group_depth = 0
         self._colour = None
         self._in_label = False
         self._tooltip_depth = 0
@@ -101,6 +105,12 @@ class TDomSummary(html.parser.HTMLParser):
         classes = (dict(attrs).get("class") or "").split()
         if tag == "section":
             self.items.append(["", "", 0])
+        if self._group_depth and tag == "div":
+            self._group_depth += 1
+        elif tag == "div" and "levels" in classes:
+            self._group_depth = 1
+            self.groups.append(["", len(self.items), len(self.items)])
+        self._in_group_label = tag == "p" and "levels-label" in classes
         self._in_label = tag == "span" and "label" in classes
         if self._tooltip_depth and tag == "div":
             self._tooltip_depth += 1
@@ -115,9 +125,16 @@ class TDomSummary(html.parser.HTMLParser):
             self._in_label = False
         if tag == "div" and self._tooltip_depth:
             self._tooltip_depth -= 1
+        if tag == "div" and self._group_depth:
+            self._group_depth -= 1
+            if not self._group_depth:
+                self.groups[-1][2] = len(self.items)
+        self._in_group_label = False
         self._in_title = False
 
     def handle_data(self, data):
+        if self._in_group_label:
+            self.groups[-1][0] += data
         if self._in_label:
             self.items[-1][0] += data
         if self._tooltip_depth:
@@ -176,6 +193,53 @@ def check_dom(dom):
     for label, tooltip, _ in summary.items:
         if any(c in label + tooltip for c in "\t\r\n\x07"):
             problems.append(f"a raw control character in {label!r}: {tooltip!r}")
+    return problems
+
+
+# An ability at three levels as maps write it, and one whose series are too
+# short: the page shows each description's levels and learn tooltip together.
+LEVELS_TABLE = [
+    ["id", "text", "DMG"],
+    ["storm", "Рывок Бури [|cffffcc00Уровень LVL|r]\nУрон: DMG", "75/150/250"],
+    ["broken", "DMG", "1//3"],
+    ["plain", "Щит на %d сек.", ""],
+]
+LEVELS_GROUPS = [
+    ["строка 2 «storm»", [
+        ["уровень 1", "Рывок Бури [Уровень 1]Урон: |cff00ff0075|r/150/250", 1],
+        ["уровень 2", "Рывок Бури [Уровень 2]Урон: 75/|cff00ff00150|r/250", 1],
+        ["уровень 3", "Рывок Бури [Уровень 3]Урон: 75/150/|cff00ff00250|r", 1],
+        ["подсказка изучения", "Рывок Бури [Уровень 1]Рывок Бури [Уровень 2]Рывок Бури [Уровень 3]"
+                               "Урон: 75Урон: 150Урон: 250", 5],
+    ]],
+    ["строка 4 «plain»", [["уровень 1", "Щит на %d сек.", 0], ["подсказка изучения", "Щит на %d сек.", 0]]],
+]
+
+
+def check_levels_dom(dom):
+    """Every level of each description, and its learn tooltip, in one group under the row's label."""
+    summary = TDomSummary()
+    summary.feed(dom)
+    shown = [[label, summary.items[first:end]] for label, first, end in summary.groups]
+    # The series colour is markup inside the tooltip: its text holds no tag.
+    expected = [[label, [[name, text.replace("|cff00ff00", "").replace("|r", ""), breaks]
+                         for name, text, breaks in items]] for label, items in LEVELS_GROUPS]
+    problems = []
+    if shown != expected:
+        problems.append(f"levels shown {shown}, expected {expected}")
+    if not any(label.startswith("строка 3 «broken»") and "пустая часть" in tooltip
+               for label, tooltip, _ in summary.items):
+        problems.append("the row with an empty part is not shown failed")
+    if ("#00ff00", "150") not in summary.spans:
+        problems.append(f"the current level's part is not green: {summary.spans}")
+    # The placeholder of the row without series, drawn as a chip at its level
+    # and in its learn tooltip, each with the note beside it.
+    chips = TChips()
+    chips.feed(dom)
+    if chips.chips != ["%d", "%d"]:
+        problems.append(f"levels: chips {chips.chips}, expected ['%d', '%d']")
+    if len(chips.notes) != 2:
+        problems.append(f"levels: {len(chips.notes)} placeholder notes, expected 2")
     return problems
 
 
@@ -290,6 +354,19 @@ class PreviewChecks(CliChecks):
     def test_placeholders(self):
         with tempfile.TemporaryDirectory() as work:
             self.expect_none("the placeholders", check_placeholders(self.cli, work, os.path.join(work, "profile")))
+
+    def test_levels_together(self):
+        with tempfile.TemporaryDirectory() as work:
+            user_data = os.path.join(work, "profile")
+            levels_table = os.path.join(work, "levels.csv")
+            with open(levels_table, "w", encoding="utf-8", newline="") as f:
+                f.write("".join(";".join(csv_cell(c) for c in row) + "\r\n" for row in LEVELS_TABLE))
+            levels_page = os.path.join(work, "levels.html")
+            subprocess.run([self.cli, "--table", levels_table, "--key", "id", "-n", "--level-var", "LVL", "--learn",
+                            "--series-colour", "ff00ff00", "--html", levels_page, "-o", os.path.join(work, "lv.csv")],
+                           check=False, timeout=60)
+            self.expect_none("levels", check_levels_dom(chromium(user_data, "--dump-dom", "file://" + levels_page)))
+            screenshot(user_data, levels_page, os.path.join(self.screens, "levels-preview.png"), 800, 900)
 
     def test_example_screenshot(self):
         with tempfile.TemporaryDirectory() as work:

@@ -70,3 +70,33 @@ TEST(ProblemTable, ColumnsQuotingAndLevels) {
     const TProblemTable utf16(TTableWriter(';', "\n"), TOutputEncoding::Utf16, false);
     EXPECT_EQ(utf16.Start().substr(0, 6), std::string("\xFF\xFEr\0o\0", 6));
 }
+
+// With levels, the same mistake at another level of the same row is no new
+// row: the row is named once, with its levels beside it. A problem with a
+// description's own text joins only the same text at its other levels.
+TEST(ProblemGroups, LevelsOfARowNamedTogether) {
+    const auto cut = Problem(TProblemKind::CutEntry, "режет.", "DMG\tDMG2");
+    const auto cutOther = Problem(TProblemKind::CutEntry, "режет иначе.", "DMG\tDMG2");
+    TProblemGroups groups;
+    groups.Add(cut, "строка 2 «a»", TResultLevel{1});
+    groups.Add(cutOther, "строка 2 «a»", TResultLevel{2});
+    groups.Add(cut, "строка 2 «a»", TResultLevel{0});
+    groups.Add(cut, "строка 5 «b»", TResultLevel{3});
+    EXPECT_EQ(groups.Messages(),
+              "lorvane-cli: 2 строки (строка 2 «a», уровни 1 и 2 и подсказка изучения; строка 5 «b», уровень 3): "
+              "режет.\n");
+
+    const auto tagAt1 = Problem(TProblemKind::BrokenColourTag, "тег «1|c».", "");
+    const auto tagAt2 = Problem(TProblemKind::BrokenColourTag, "тег «2|c».", "");
+    const auto tag = Problem(TProblemKind::BrokenColourTag, "тег «|c».", "");
+    TProblemGroups own;
+    own.AddOwnText(tagAt1, "", TResultLevel{1});
+    own.AddOwnText(tagAt2, "", TResultLevel{2});
+    own.AddOwnText(tag, "", TResultLevel{1});
+    own.AddOwnText(tag, "", TResultLevel{2});
+    own.AddOwnText(tag, "", TResultLevel{3});
+    EXPECT_EQ(own.Messages(),
+              "lorvane-cli: уровень 1: тег «1|c».\n"
+              "lorvane-cli: уровень 2: тег «2|c».\n"
+              "lorvane-cli: уровни 1, 2 и 3: тег «|c».\n");
+}
