@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from cli_program import program_from_arguments
+from cli_program import CliChecks, program_from_arguments, run_checks
 
 NBSP = "\u00a0"
 CUT = ("переменная «DMG» (аргумент {}) применяется раньше переменной «DMG2» (аргумент {}) и режет её имя: «DMG2» "
@@ -184,16 +184,28 @@ def check_refused(program):
     return [f"refused: {p}" for p in problems]
 
 
+class ProblemReportChecks(CliChecks):
+    program = None
+
+    def test_thousand_rows(self):
+        self.expect_none("a thousand rows", check_thousand_rows(self.program))
+
+    def test_mixed_table(self):
+        self.expect_none("a mixed table", check_mixed_table(self.program))
+
+    def test_encodings(self):
+        self.expect_none("encodings", check_encodings(self.program))
+
+    def test_single(self):
+        self.expect_none("one description", check_single(self.program))
+
+    def test_refused(self):
+        self.expect_none("refused", check_refused(self.program))
+
+
 def main():
     program, _ = program_from_arguments(__doc__)
-    checks = [check_thousand_rows, check_mixed_table, check_encodings, check_single, check_refused]
-    problems = []
-    for check in checks:
-        problems += check(program)
-    for problem in problems:
-        print("FAIL:", problem)
-    print(f"{len(checks)} checks, {len(problems)} problems")
-    return 1 if problems else 0
+    return run_checks(ProblemReportChecks, program=program)
 
 
 if __name__ == "__main__":
