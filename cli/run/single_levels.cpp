@@ -96,12 +96,7 @@ int RunSingleLevels(const TCliArgs& args, const TCollectedEntries& entries) {
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
     for (const TLevelResult& made : results) {
         if (!made.Result.Ok()) throw TInputError(LevelWords(made.Level) + ": " + std::string(made.Result.Error));
-        const std::string& result = made.Result.Text;
-        if (const auto bad = FindUnencodable(result, encoding)) {
-            const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
-            throw TInputError("Результат, " + LevelWords(made.Level) + ", " +
-                              descr::TMessagePlace().Character(character).Words() + ": " + UnencodableMessage(bad->CodePoint));
-        }
+        CheckResultEncodable(made.Result.Text, encoding, LevelWords(made.Level));
     }
 
     const auto output = OpenOutput(args.OutputFile.value_or("-"));

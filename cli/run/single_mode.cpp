@@ -35,6 +35,16 @@ descr::TCheckedDescription GenerateFromFile(const TCliArgs& args, const TCollect
 
 }  // namespace
 
+void CheckResultEncodable(std::string_view result, TOutputEncoding encoding, std::string_view where) {
+    if (const auto bad = FindUnencodable(result, encoding)) {
+        const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
+        std::string whose = "Результат, ";
+        if (!where.empty()) whose.append(where).append(", ");
+        throw TInputError(whose + descr::TMessagePlace().Character(character).Words() + ": " +
+                          UnencodableMessage(bad->CodePoint));
+    }
+}
+
 void WriteDescriptionProblems(const TCliArgs& args, const std::vector<TProblemRecord>& records, bool levels) {
     // Laid out as a table for a Russian-locale spreadsheet, which takes ";"
     // between cells; a description has no row or keys.
@@ -57,11 +67,7 @@ int RunSingle(const TCliArgs& args, const TCollectedEntries& entries) {
 
     const TOutputEncoding encoding = ChooseOutputEncoding(
         args.OutputEncoding, false, !args.OutputFile && platform::IsTerminal(platform::TStream::Out));
-    if (const auto bad = FindUnencodable(result, encoding)) {
-        const std::size_t character = descr::CountCharacters(result.substr(0, bad->Offset)) + 1;
-        throw TInputError("Результат, " + descr::TMessagePlace().Character(character).Words() + ": " +
-                          UnencodableMessage(bad->CodePoint));
-    }
+    CheckResultEncodable(result, encoding, {});
     // Written as it is, or encoded a stretch at a time: a huge result is
     // never copied whole.
     const auto output = OpenOutput(args.OutputFile.value_or("-"));
