@@ -29,7 +29,7 @@ void TOutcomeReport::AddProblems(std::string_view label, std::span<const descr::
 void TOutcomeReport::AddProblems(std::string_view label, std::span<const descr::TRowProblem> problems) {
     for (const auto& rowProblem : problems) {
         const descr::TDescrProblem& problem = rowProblem.Problem;
-        if (settings_.GroupMistakes && !ProblemSubject(problem).empty())
+        if (settings_.GroupMistakes && !problem.Subject.empty())
             groups_.Add(problem, label);
         else
             AppendLine(lines_, label, problem.Text);
@@ -40,7 +40,7 @@ void TOutcomeReport::AddProblems(std::string_view label, std::span<const descr::
 void TOutcomeReport::AddProblems(std::string_view label, std::span<const TLevelProblem> problems) {
     TProblemGroups ofDescription;
     for (const TLevelProblem& problem : problems) {
-        if (ProblemSubject(problem.Problem).empty()) {
+        if (problem.Problem.Subject.empty()) {
             ofDescription.AddOwnText(problem.Problem, label, problem.Level);
         } else {
             (settings_.GroupMistakes ? groups_ : ofDescription).Add(problem.Problem, label, problem.Level);

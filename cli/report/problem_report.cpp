@@ -36,10 +36,6 @@ std::string_view ProblemKindWord(descr::TProblemKind kind) {
     return "other";
 }
 
-std::string_view ProblemSubject(const descr::TDescrProblem& problem) {
-    return problem.Subject;
-}
-
 TProblemTable::TProblemTable(TTableWriter writer, TOutputEncoding encoding, bool levels)
     : writer_(std::move(writer)), encoding_(encoding), levels_(levels) {}
 
@@ -80,7 +76,7 @@ TProblemGroups::TGroup& TProblemGroups::Find(descr::TProblemKind kind, std::stri
 
 void TProblemGroups::Add(const descr::TDescrProblem& problem, std::string_view label,
                          std::optional<TResultLevel> level) {
-    Add(Find(problem.Kind, std::to_string(static_cast<int>(problem.Kind)) + "\n" + std::string(ProblemSubject(problem))),
+    Add(Find(problem.Kind, std::to_string(static_cast<int>(problem.Kind)) + "\n" + problem.Subject),
         problem, label, level);
 }
 

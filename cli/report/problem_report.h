@@ -31,10 +31,6 @@ struct TProblemRecord {
 // for whoever filters the --problems table: "colour-tag", "cut-name".
 std::string_view ProblemKindWord(descr::TProblemKind kind);
 
-// What makes a problem the same mistake in every row it is in (the entries or
-// columns it is between); empty for a problem about a row's own text.
-std::string_view ProblemSubject(const descr::TDescrProblem& problem);
-
 // The --problems table: the columns row, keys, level (only with levels),
 // kind and message, in the output's separator, row ending and encoding.
 class TProblemTable {
