@@ -44,7 +44,7 @@ int Run(const std::vector<std::string>& arguments) {
     }
     CheckFileRoles(args);
     const TCollectedEntries entries = CollectEntries(args.Entries, args.Encoding);
-    return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
+    return RunDescriptions(args, entries);
 }
 
 }  // namespace

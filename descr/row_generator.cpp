@@ -286,8 +286,8 @@ std::span<const unsigned char> TRowGenerator::VariablesFound() const {
     return run_->VariablesFound();
 }
 
-std::vector<TDescrProblem> TRowGenerator::UnusedVariables(std::span<const unsigned char> found) const {
-    return run_->UnusedVariables(found);
+std::vector<TDescrProblem> TRowGenerator::UnusedVariables(std::span<const unsigned char> found, bool oneText) const {
+    return run_->UnusedVariables(found, oneText);
 }
 
 }  // namespace descr

@@ -107,9 +107,9 @@ void TRowRun::GenerateRowWatched(std::size_t row) {
     for (TDescrProblem& problem : rowProblems_) problems_.push_back({row, std::move(problem)});
 }
 
-std::vector<TDescrProblem> TRowRun::UnusedVariables(std::span<const unsigned char> found) const {
+std::vector<TDescrProblem> TRowRun::UnusedVariables(std::span<const unsigned char> found, bool oneText) const {
     std::vector<TDescrProblem> problems;
-    if (check_) check_->AppendUnused(found, true, problems);
+    if (check_) check_->AppendUnused(found, !oneText, problems);
     return problems;
 }
 

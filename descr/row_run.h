@@ -65,7 +65,7 @@ public:
     // With the check, once every row is done: a problem for each entry to be
     // reported unused and each column, whose name was in no row (`found`:
     // VariablesFound of every generator of the table, merged).
-    std::vector<TDescrProblem> UnusedVariables(std::span<const unsigned char> found) const;
+    std::vector<TDescrProblem> UnusedVariables(std::span<const unsigned char> found, bool oneText) const;
 
 private:
     // What is applied to a group in one go: a run of fixed entries, prepared

@@ -18,72 +18,63 @@ void AppendLine(std::string& lines, std::string_view label, std::string_view mes
 
 void TOutcomeReport::AddFailure(std::string_view label, std::string_view why) {
     stats_.AddFailure();
-    AppendLine(lines_, label, why);
-}
-
-void TOutcomeReport::AddProblems(std::string_view label, std::span<const descr::TDescrProblem> problems) {
-    for (const auto& problem : problems) AppendLine(lines_, label, problem.Text);
-    stats_.AddProblems(problems.size());
-}
-
-void TOutcomeReport::AddProblems(std::string_view label, std::span<const descr::TRowProblem> problems) {
-    for (const auto& rowProblem : problems) {
-        const descr::TDescrProblem& problem = rowProblem.Problem;
-        if (settings_.GroupMistakes && !problem.Subject.empty())
-            groups_.Add(problem, label);
-        else
-            AppendLine(lines_, label, problem.Text);
-    }
-    stats_.AddProblems(problems.size());
+    AppendLine(failures_, label, why);
 }
 
 void TOutcomeReport::AddProblems(std::string_view label, std::span<const TLevelProblem> problems) {
-    TProblemGroups ofDescription;
     for (const TLevelProblem& problem : problems) {
         if (problem.Problem.Subject.empty()) {
-            ofDescription.AddOwnText(problem.Problem, label, problem.Level);
+            groups_.AddOwnText(problem.Problem, label, problem.Level);
         } else {
-            (settings_.GroupMistakes ? groups_ : ofDescription).Add(problem.Problem, label, problem.Level);
+            groups_.Add(problem.Problem, label, problem.Level);
         }
     }
-    lines_ += ofDescription.Messages();
+    stats_.AddProblems(problems.size());
+}
+
+void TOutcomeReport::AddRunProblems(std::span<const descr::TDescrProblem> problems) {
+    for (const auto& problem : problems) AppendLine(runProblems_, {}, problem.Text);
     stats_.AddProblems(problems.size());
 }
 
 void TOutcomeReport::AddResult(std::string_view label, std::string_view line, std::size_t lookAlikeSaving) {
     if (settings_.Stats) stats_.Add(label, line, lookAlikeSaving);
     if (settings_.MaxBytes && line.size() > *settings_.MaxBytes) {
-        ++overLimit_;
-        AppendLine(lines_, {}, OverLimitMessage(label, line.size(), *settings_.MaxBytes));
+        ++overLimitCount_;
+        AppendLine(overLimit_, {}, OverLimitMessage(label, line.size(), *settings_.MaxBytes));
     }
 }
 
-std::string TOutcomeReport::TakeLines() {
+std::string TOutcomeReport::TakeFailureLines() {
     std::string taken;
-    taken.swap(lines_);
+    taken.swap(failures_);
     return taken;
 }
 
-std::string TOutcomeReport::TakeGroupLines() {
-    std::string taken = groups_.Messages();
+std::string TOutcomeReport::TakeClosingLines() {
+    std::string taken = groups_.Messages() + runProblems_ + overLimit_;
     groups_.Clear();
+    runProblems_.clear();
+    overLimit_.clear();
     return taken;
 }
 
 void TOutcomeReport::Merge(const TOutcomeReport& later) {
     groups_.Merge(later.groups_);
-    stats_.Merge(later.stats_);
+    runProblems_ += later.runProblems_;
     overLimit_ += later.overLimit_;
+    stats_.Merge(later.stats_);
+    overLimitCount_ += later.overLimitCount_;
 }
 
-std::string TOutcomeReport::StatsLines(bool table) const {
-    return settings_.Stats ? stats_.Report(table, settings_.Swapped, settings_.Check) : std::string();
+std::string TOutcomeReport::StatsLines(bool many) const {
+    return settings_.Stats ? stats_.Report(many, settings_.Swapped, settings_.Check) : std::string();
 }
 
 int TOutcomeReport::ExitStatus() const {
     if (stats_.Failures() > 0) return kExitInputError;
     if (settings_.Strict && stats_.Problems() > 0) return kExitProblems;
-    return overLimit_ > 0 ? kExitOverLimit : kExitSuccess;
+    return overLimitCount_ > 0 ? kExitOverLimit : kExitSuccess;
 }
 
 }  // namespace cli

@@ -26,41 +26,41 @@ struct TReportSettings {
     bool Strict = false;                  // --strict: problems end the run with kExitProblems
     bool Check = true;                    // the check ran, so its count is told
     bool Swapped = false;                 // -x: the saving was made, not only possible
-    // A table's problems that are one mistake over many rows are gathered
-    // and told once, after the rows (GroupLines), instead of once a row.
-    bool GroupMistakes = false;
 };
 
+// The report comes in sections, in this order in every mode: the failed
+// descriptions, as they come; after the last description the check's
+// problems, a mistake over many rows or levels told once, then the results
+// over --max-bytes; then the counts.
 class TOutcomeReport {
 public:
     TOutcomeReport() = default;
     explicit TOutcomeReport(const TReportSettings& settings) : settings_(settings) {}
 
-    // A row that gave no result, and why; `label` names it.
+    // A description that gave no result, and why; `label` names it.
     void AddFailure(std::string_view label, std::string_view why);
-    // Problems the check found in a result (`label` names its row; none for
-    // one description), or in the whole run (no label).
-    void AddProblems(std::string_view label, std::span<const descr::TDescrProblem> problems);
-    void AddProblems(std::string_view label, std::span<const descr::TRowProblem> problems);
-    // All the problems of one description with levels, each with its level:
-    // a mistake found at several levels is told once, naming them, and so is
-    // a problem with the description's own text that reads the same at
-    // several levels.
+    // The problems the check found in one description (`label` names it;
+    // none for one description alone), each with its level in a run with
+    // levels. A mistake with an entry or a column is gathered with the same
+    // mistake in other rows; a mistake in the description's own text with
+    // the same at its other levels.
     void AddProblems(std::string_view label, std::span<const TLevelProblem> problems);
+    // Problems of the whole run, told after those of its descriptions.
+    void AddRunProblems(std::span<const descr::TDescrProblem> problems);
     // A finished result: measured for --stats, and told when over --max-bytes.
     void AddResult(std::string_view label, std::string_view line, std::size_t lookAlikeSaving);
 
-    // The lines gathered since the last call, in order, taken away.
-    std::string TakeLines();
-    // One line for each mistake gathered over the rows, taken away.
-    std::string TakeGroupLines();
-    // Adds the counts and the gathered mistakes of a report of later rows;
-    // its lines are taken apart.
+    // The failures gathered since the last call, taken away.
+    std::string TakeFailureLines();
+    // The problems and the results over the limit gathered so far, taken away.
+    std::string TakeClosingLines();
+    // Adds the counts, problems and results over the limit of a report of
+    // later rows; its failures are taken apart.
     void Merge(const TOutcomeReport& later);
 
-    // The --stats lines (empty without --stats): `table`, per row totals and
-    // the biggest rows; otherwise the one result.
-    std::string StatsLines(bool table) const;
+    // The --stats lines (empty without --stats): `many`, per row totals and
+    // the biggest results; otherwise the one result.
+    std::string StatsLines(bool many) const;
     // kExitInputError for a failed row, then with --strict kExitProblems for a
     // problem, then kExitOverLimit for a result over --max-bytes.
     int ExitStatus() const;
@@ -68,10 +68,12 @@ public:
 
 private:
     TReportSettings settings_;
-    std::string lines_;
+    std::string failures_;
     TProblemGroups groups_;
+    std::string runProblems_;
+    std::string overLimit_;
     TResultStats stats_;  // failed rows and problems counted even without --stats
-    std::size_t overLimit_ = 0;
+    std::size_t overLimitCount_ = 0;
 };
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // The kinds' words, the --problems table and the mistakes gathered over rows.
 #include "cli/report/problem_report.h"
 
+#include "cli/report/message_lines.h"
 #include "cli/report/wording.h"
 
 namespace cli {
@@ -10,6 +11,13 @@ namespace {
 constexpr descr::TNounForms kRowNoun = {"строка", "строки", "строк"};
 
 }  // namespace
+
+TProblemRecord ProblemRecord(std::optional<std::uint64_t> row, std::string keys,
+                             std::optional<TResultLevel> level, const descr::TDescrProblem& problem) {
+    std::optional<std::string> levelCell;
+    if (level) levelCell = LevelCell(*level);
+    return {row, std::move(keys), std::move(levelCell), problem.Kind, problem.Text};
+}
 
 std::string_view ProblemKindWord(descr::TProblemKind kind) {
     using K = descr::TProblemKind;
@@ -80,9 +88,11 @@ void TProblemGroups::Add(const descr::TDescrProblem& problem, std::string_view l
         problem, label, level);
 }
 
-void TProblemGroups::AddOwnText(const descr::TDescrProblem& problem, std::string_view label, TResultLevel level) {
-    Add(Find(problem.Kind, std::to_string(static_cast<int>(problem.Kind)) + "\t" + problem.Text), problem, label,
-        level);
+void TProblemGroups::AddOwnText(const descr::TDescrProblem& problem, std::string_view label,
+                                std::optional<TResultLevel> level) {
+    const std::string key = std::to_string(static_cast<int>(problem.Kind)) + "\t" + std::string(label) + "\t" +
+                            problem.Text;
+    Add(Find(problem.Kind, key), problem, label, level);
 }
 
 void TProblemGroups::Add(TGroup& group, const descr::TDescrProblem& problem, std::string_view label,
@@ -127,9 +137,15 @@ std::string ShownRowWords(const std::string& label, const std::vector<TResultLev
 std::string TProblemGroups::Messages() const {
     std::string messages;
     for (const TGroup& group : groups_) {
-        messages += "lorvane-cli: ";
+        messages += kMessagePrefix;
         if (group.Rows == 1) {
-            messages += ShownRowWords(group.Shown.front().Label, group.Shown.front().Levels);
+            // One description alone, without levels, is named by nothing.
+            const std::string words = ShownRowWords(group.Shown.front().Label, group.Shown.front().Levels);
+            if (words.empty()) {
+                messages += group.Text + "\n";
+                continue;
+            }
+            messages += words;
         } else {
             messages += CountWith(group.Rows, kRowNoun) + " (";
             // Rows named with their levels hold commas of their own.

@@ -27,6 +27,11 @@ struct TProblemRecord {
     std::string Message;
 };
 
+// The record of one problem, made here alone: `row` and `keys` of the
+// description it was found in (none for a problem of the whole run).
+TProblemRecord ProblemRecord(std::optional<std::uint64_t> row, std::string keys,
+                             std::optional<TResultLevel> level, const descr::TDescrProblem& problem);
+
 // The kind as one short word that stays the same from release to release,
 // for whoever filters the --problems table: "colour-tag", "cut-name".
 std::string_view ProblemKindWord(descr::TProblemKind kind);
@@ -62,8 +67,10 @@ public:
     void Add(const descr::TDescrProblem& problem, std::string_view label,
              std::optional<TResultLevel> level = std::nullopt);
     // A problem with one description's own text, at one of its levels: the
-    // same text at its other levels is the same mistake, said once.
-    void AddOwnText(const descr::TDescrProblem& problem, std::string_view label, TResultLevel level);
+    // same text at its other levels of the same row is the same mistake,
+    // said once.
+    void AddOwnText(const descr::TDescrProblem& problem, std::string_view label,
+                    std::optional<TResultLevel> level = std::nullopt);
     // The groups of later rows (a later batch's) joined to these.
     void Merge(const TProblemGroups& later);
     bool Empty() const { return groups_.empty(); }

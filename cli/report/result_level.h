@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <span>
 #include <string_view>
@@ -29,9 +30,10 @@ std::string LevelsWords(std::span<const TResultLevel> levels);
 // for a single description (empty label).
 std::string LevelLabel(std::string_view label, TResultLevel level);
 
-// A problem the check found in one result of a description with levels.
+// A problem the check found in one result of a description: at a level, or
+// in a run without levels at none.
 struct TLevelProblem {
-    TResultLevel Level;
+    std::optional<TResultLevel> Level;
     descr::TDescrProblem Problem;
 };
 

@@ -148,4 +148,15 @@ void RunOrderedPipeline(const TPipelineStages<TBatch>& stages, unsigned workers,
     if (failure) std::rethrow_exception(failure);
 }
 
+// The same stages on this thread alone, a batch at a time: for a source of
+// one batch, where threads would only cost.
+template <class TBatch>
+void RunInOrder(const TPipelineStages<TBatch>& stages) {
+    TBatch batch;
+    while (stages.Read(batch)) {
+        stages.Work(batch, 0);
+        stages.Write(batch);
+    }
+}
+
 }  // namespace cli

@@ -22,6 +22,13 @@ void TRowBlock::Clear(std::uint64_t firstRowNumber) {
     firstRow_ = firstRowNumber;
 }
 
+void TRowBlock::HoldOneCell(std::string text, std::uint64_t rowNumber) {
+    Clear(rowNumber);
+    bytes_ = std::move(text);
+    EndCell();
+    EndRow();
+}
+
 std::string_view TRowBlock::Cell(std::size_t row, std::size_t cell) const {
     if (cell >= CellCount(row)) return {};
     const std::size_t index = FirstCell(row) + cell;

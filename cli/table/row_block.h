@@ -15,6 +15,8 @@ class TRowBlock {
 public:
     // Empties the block; its first row will be the table's row `firstRowNumber`.
     void Clear(std::uint64_t firstRowNumber);
+    // The block becomes one row of one cell, `text` taken over, not copied.
+    void HoldOneCell(std::string text, std::uint64_t rowNumber);
 
     std::size_t RowCount() const { return rowEnds_.size(); }
     std::uint64_t RowNumber(std::size_t row) const { return firstRow_ + row; }

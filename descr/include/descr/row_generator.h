@@ -93,8 +93,9 @@ public:
     std::span<const unsigned char> VariablesFound() const;
     // With the check, once every row is done: a problem for each entry to be
     // reported unused and each column, whose name was in no row (`found`:
-    // VariablesFound of every generator of the table, merged).
-    std::vector<TDescrProblem> UnusedVariables(std::span<const unsigned char> found) const;
+    // VariablesFound of every generator of the table, merged). `oneText`: the
+    // rows were one description alone, and are worded so.
+    std::vector<TDescrProblem> UnusedVariables(std::span<const unsigned char> found, bool oneText = false) const;
 
 private:
     std::unique_ptr<TRowRun> run_;
