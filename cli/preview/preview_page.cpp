@@ -165,9 +165,12 @@ void AppendPreviewLevelsEnd(std::string& out) {
     out += "</div>\n";
 }
 
-void AppendPreviewTableProblems(std::string& out, std::span<const descr::TDescrProblem> problems) {
+void AppendPreviewRunProblems(std::string& out, std::string_view label,
+                              std::span<const descr::TDescrProblem> problems) {
     if (problems.empty()) return;
-    out += "<section class=\"item\"><div class=\"head\"><span class=\"label\">Вся таблица</span>";
+    out += "<section class=\"item\"><div class=\"head\"><span class=\"label\">";
+    AppendEscapedHtml(out, label);
+    out += "</span>";
     AppendProblemsMark(out, problems);
     out += "</div><div class=\"body\">";
     AppendProblemsList(out, problems);

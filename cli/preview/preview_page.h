@@ -27,9 +27,10 @@ void AppendPreviewItem(std::string& out, const TPreviewItem& item, std::optional
 // between these two, under its label (empty for a single description).
 void AppendPreviewLevelsStart(std::string& out, std::string_view label);
 void AppendPreviewLevelsEnd(std::string& out);
-// The problems of the whole table (variables that replaced nothing), after
-// its rows.
-void AppendPreviewTableProblems(std::string& out, std::span<const descr::TDescrProblem> problems);
+// The problems of the whole run (variables that replaced nothing), after its
+// descriptions, under `label` ("Вся таблица").
+void AppendPreviewRunProblems(std::string& out, std::string_view label,
+                              std::span<const descr::TDescrProblem> problems);
 std::string PreviewPageEnd();
 
 }  // namespace cli

@@ -136,7 +136,7 @@ int RunDescriptions(const TCliArgs& args, const TCollectedEntries& entries) {
     report.AddRunProblems(unused);
     if (outputs.Preview) {
         std::string end;
-        AppendPreviewTableProblems(end, unused);
+        AppendPreviewRunProblems(end, source->RunLabel(), unused);
         outputs.Preview->Write(end + PreviewPageEnd());
         outputs.Preview->Commit();
     }

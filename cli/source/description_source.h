@@ -58,6 +58,9 @@ public:
     virtual std::optional<std::uint64_t> Number(const TRowBlock&, std::size_t) const { return std::nullopt; }
     virtual std::string Keys(const TRowBlock&, std::size_t) const { return {}; }
 
+    // What the problems of the whole run are shown under on the preview page.
+    virtual std::string_view RunLabel() const = 0;
+
     // How the --problems table is laid out, and whether the input came from
     // a spreadsheet, so that the outputs go back to one.
     virtual TTableWriter ProblemsWriter() const { return TTableWriter(';', "\n"); }

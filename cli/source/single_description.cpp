@@ -37,6 +37,7 @@ public:
         return true;
     }
     bool FailsWhole() const override { return true; }
+    std::string_view RunLabel() const override { return "Всё описание"; }
     bool Many() const override { return false; }
 
     std::unique_ptr<TResultOutput> ResultOutput(TOutputEncoding encoding) const override {

@@ -138,7 +138,7 @@ TEST(PreviewPage, SelfContainedWithBytesTheOverLimitMarkAndProblems) {
     AppendPreviewItem(page, {"строка 3", "Щит и меч", "", {}}, 10);
     AppendPreviewItem(page, {"строка 4", "", "Описание получается слишком длинным!", {}}, 10);
     AppendPreviewItem(page, {"строка 5", "|c12", "", problems}, 10);
-    AppendPreviewTableProblems(page, std::span(problems).subspan(1));
+    AppendPreviewRunProblems(page, "Вся таблица", std::span(problems).subspan(1));
     page += PreviewPageEnd();
     EXPECT_NE(page.find("<span class=\"label\">строка 2 «&lt;k&gt;»</span><span class=\"bytes\">6 байт</span></div>"),
               std::string::npos);

@@ -26,7 +26,7 @@ TCliArgs Args(const TTempDir& dir, std::vector<std::string> entries, descr::TDes
 
 int RunCli(const TCliArgs& args) {
     const auto entries = CollectEntries(args.Entries, args.Encoding);
-    return args.TableFile ? RunTable(args, entries) : RunSingle(args, entries);
+    return RunDescriptions(args, entries);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "cli/cli_errors.h"
-#include "cli/run/table_batch.h"
+#include "cli/output/table_output.h"
+#include "cli/run/description_batch.h"
+#include "cli/source/table_source.h"
 #include "cli/table/row_checks.h"
 #include "cli/table/table_columns.h"
 #include "descr/description_generator.h"
@@ -123,13 +125,37 @@ TEST(RowProblem, RefusedCellsAndExtraCells) {
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(RowProblem(block, i, columns), cases[i].problem);
 }
 
+// A table's rows through the one batch worker, as a run of the table source
+// would take them: without levels, the check or the preview.
+struct TBatchRun {
+    TBatchRun(TTableColumns columns, std::vector<std::string> entries, descr::TDescrOptions options,
+              TOutputEncoding encoding = TOutputEncoding::Utf8)
+        : Source(std::move(columns), TTableWriter(';', "\n"), false),
+          Output(Source.ResultOutput(encoding)),
+          Results(TableVariables(descr::TVariableList(entries), Source.Columns()), Source.TextColumn(),
+                  Source.ColumnCount(), {{options, false, false}, std::nullopt}),
+          Settings{&Source, Output.get(), false, false, {}, nullptr} {}
+
+    void Work(TDescriptionBatch& batch) { WorkBatch(batch, Results, Settings); }
+    std::string Written(const TDescriptionBatch& batch) const {
+        std::string written;
+        WriteBatchOutput(batch, Settings, [&written](std::string_view piece) { written.append(piece); });
+        return written;
+    }
+
+    TTableRows Source;
+    std::unique_ptr<TResultOutput> Output;
+    descr::TRowResults Results;
+    TBatchSettings Settings;
+};
+
 // A batch far longer than one group of joined rows, with failing rows among
 // the others: each failing row reported with an empty result, every other row
 // as alone.
 // With Windows-1251 output, a row holding a character it lacks fails with the
 // character and its column; the other rows go on, and the batch comes out in
 // Windows-1251. UTF-16 output holds every row.
-TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
+TEST(WorkBatch, RowsTheOutputEncodingCannotHold) {
     using namespace std::string_literals;
     const descr::TDescrOptions options{};
     const std::vector<std::vector<std::string>> rows = {
@@ -158,15 +184,10 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
         {TOutputEncoding::Utf16, "", ""},
     };
     for (const auto& c : cases) {
-        const TTableSettings settings{.Columns = LayOutColumns({"id", "text", "$a"}, "text", {"id"}),
-                                      .Writer = TTableWriter(';', "\n"),
-                                      .Encoding = c.encoding,
-                                      .Report = {}};
-        descr::TRowGenerator generator(TableVariables(descr::TVariableList(), settings.Columns), settings.Columns.Text,
-                                       {options, false, false});
-        TTableBatch batch;
+        TBatchRun run(LayOutColumns({"id", "text", "$a"}, "text", {"id"}), {}, options, c.encoding);
+        TDescriptionBatch batch;
         batch.Rows = Block(rows);
-        ProcessBatch(batch, generator, settings);
+        run.Work(batch);
         if (c.encoding == TOutputEncoding::Utf16) {
             std::string expected;
             for (const char16_t unit : std::u16string(u"k1;Урон $a;5;Урон 5;10\nk2;Über $a;5;Über 5;7\n"
@@ -174,23 +195,20 @@ TEST(ProcessBatch, RowsTheOutputEncodingCannotHold) {
                 expected.push_back(static_cast<char>(unit & 0xFF));
                 expected.push_back(static_cast<char>(unit >> 8));
             }
-            EXPECT_EQ(batch.Table, expected);
+            EXPECT_EQ(batch.Output, expected);
             EXPECT_EQ(batch.Report.Failures(), 0u);
             continue;
         }
-        EXPECT_EQ(batch.Table, c.table);
-        EXPECT_EQ(batch.Report.TakeLines(), c.messages);
+        EXPECT_EQ(batch.Output, c.table);
+        EXPECT_EQ(batch.Report.TakeFailureLines(), c.messages);
         EXPECT_EQ(batch.Report.Failures(), 3u);
     }
 }
 
-TEST(ProcessBatch, FailingRowsAmongManyGroups) {
+TEST(WorkBatch, FailingRowsAmongManyGroups) {
     const std::vector<std::string> commandLine = {"x=ab", "ba=x", "a b=|n"};
     const descr::TDescrOptions options{.ReplaceToN = true, .ExtendDescr = true};
-    const TTableSettings settings{
-        .Columns = LayOutColumns({"text", "a"}, "text", {}), .Writer = TTableWriter(';', "\n"), .Report = {}};
-    descr::TRowGenerator generator(TableVariables(descr::TVariableList(commandLine), settings.Columns),
-                                   settings.Columns.Text, {options, false, false});
+    TBatchRun run(LayOutColumns({"text", "a"}, "text", {}), commandLine, options);
     std::vector<std::vector<std::string>> rows;
     std::string expectedTable, expectedMessages;
     for (unsigned i = 0; i < 3000; ++i) {
@@ -214,40 +232,34 @@ TEST(ProcessBatch, FailingRowsAmongManyGroups) {
         expectedTable +=
             "\"" + text + "\";" + rows.back()[1] + ";" + result + ";" + std::to_string(result.size()) + "\n";
     }
-    TTableBatch batch;
+    TDescriptionBatch batch;
     batch.Rows = Block(rows);
-    ProcessBatch(batch, generator, settings);
-    EXPECT_EQ(batch.Table, expectedTable);
-    EXPECT_EQ(batch.Report.TakeLines(), expectedMessages);
+    run.Work(batch);
+    EXPECT_EQ(batch.Output, expectedTable);
+    EXPECT_EQ(batch.Report.TakeFailureLines(), expectedMessages);
     EXPECT_EQ(batch.Report.Failures(), 30u);
 }
 
 // Rows too big to copy into the batch's text are written in their place from
 // the block and their result, quoted as any other row; a failing one too.
-TEST(ProcessBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
-    const TTableSettings settings{
-        .Columns = LayOutColumns({"text", "a"}, "text", {}), .Writer = TTableWriter(';', "\n"), .Report = {}};
-    descr::TRowGenerator generator(
-        TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns), settings.Columns.Text,
-        {{}, false, false});
+TEST(WorkBatch, LargeRowsAreWrittenInTheirPlaceWithoutACopy) {
+    TBatchRun run(LayOutColumns({"text", "a"}, "text", {}), {"x=y"}, {});
     const std::string big = "x \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string bigResult = "y \"q\";" + std::string(kLargeRowBytes, 'b');
     const std::string quotedBig = "\"x \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
     const std::string quotedResult = "\"y \"\"q\"\";" + std::string(kLargeRowBytes, 'b') + "\"";
-    TTableBatch batch;
+    TDescriptionBatch batch;
     batch.Rows = Block({{"x1", "v"}, {big, "v"}, {"x2"}, {big, "", "extra"}, {"x3"}});
-    ProcessBatch(batch, generator, settings);
-    EXPECT_LT(batch.Table.size(), 100u);
+    run.Work(batch);
+    EXPECT_LT(batch.Output.size(), 100u);
     EXPECT_EQ(batch.LargeRows.size(), 2u);
-    std::string written;
-    WriteBatchTable(batch, settings, [&written](std::string_view piece) { written.append(piece); });
-    EXPECT_EQ(written, "x1;v;y1;2\n" + quotedBig + ";v;" + quotedResult + ";" + std::to_string(bigResult.size()) +
+    EXPECT_EQ(run.Written(batch), "x1;v;y1;2\n" + quotedBig + ";v;" + quotedResult + ";" + std::to_string(bigResult.size()) +
                            "\nx2;;y2;2\n" + quotedBig + ";;;\nx3;;y3;2\n");
 }
 
 // The same in an encoded output: small rows around a large one, which is
 // encoded on its way out, a stretch at a time, never cutting a character.
-TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
+TEST(WorkBatch, LargeRowsInAnEncodedOutput) {
     // ASCII and «ж» (U+0436) alone, in each of the two encodings.
     const auto encode = [](std::string_view utf8, TOutputEncoding encoding) {
         std::string out;
@@ -266,18 +278,11 @@ TEST(ProcessBatch, LargeRowsInAnEncodedOutput) {
     std::string big = "x";
     for (int i = 0; i < 600 * 1024; ++i) big += "ж";
     for (const TOutputEncoding encoding : {TOutputEncoding::Cp1251, TOutputEncoding::Utf16}) {
-        const TTableSettings settings{.Columns = LayOutColumns({"text"}, "text", {}),
-                                      .Writer = TTableWriter(';', "\n"),
-                                      .Encoding = encoding,
-                                      .Report = {}};
-        descr::TRowGenerator generator(
-            TableVariables(descr::TVariableList(std::vector<std::string>{"x=y"}), settings.Columns),
-            settings.Columns.Text, {{}, false, false});
-        TTableBatch batch;
+        TBatchRun run(LayOutColumns({"text"}, "text", {}), {"x=y"}, {}, encoding);
+        TDescriptionBatch batch;
         batch.Rows = Block({{"x1"}, {big}, {"x2"}});
-        ProcessBatch(batch, generator, settings);
-        std::string written;
-        WriteBatchTable(batch, settings, [&written](std::string_view piece) { written.append(piece); });
+        run.Work(batch);
+        const std::string written = run.Written(batch);
         std::string bigResult = big;
         bigResult[0] = 'y';
         EXPECT_TRUE(written ==
