@@ -10,6 +10,7 @@
 #include "cli/source/table_source.h"
 #include "cli/table/table_reader.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -83,13 +84,14 @@ void TTableRows::LayOutLevels(const std::string& levelColumn, const std::optiona
     const auto& names = columns_.Names;
     const std::string another = ": столбцу уровня нужно другое имя (--level-column).";
     if (levelColumn == "result" || levelColumn == "bytes")
-        throw TUsageError("столбец «" + levelColumn + "» программа добавляет сама" + another);
+        throw TUsageError("столбец " + descr::Quoted(levelColumn) + " программа добавляет сама" + another);
     if (std::find(names.begin(), names.end(), levelColumn) != names.end())
-        throw TUsageError("столбец «" + levelColumn + "» уже есть в таблице" + another);
+        throw TUsageError("столбец " + descr::Quoted(levelColumn) + " уже есть в таблице" + another);
     levelColumn_ = levelColumn;
     if (!learnColumn) return;
     const auto found = std::find(names.begin(), names.end(), *learnColumn);
-    if (found == names.end()) throw TInputError("В таблице нет столбца «" + *learnColumn + "» из --learn-column.");
+    if (found == names.end())
+        throw TInputError("В таблице нет столбца " + descr::Quoted(*learnColumn) + " из --learn-column.");
     learnColumn_ = static_cast<std::size_t>(found - names.begin());
     std::erase(columns_.Variables, *learnColumn_);
 }
