@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/cli_errors.h"
+#include "cli/strings/map_string_lines.h"
 #include "descr/shared/counts.h"
 #include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
@@ -18,69 +19,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kHeaderWord = "STRING";
 constexpr std::string_view kHeaderShape = "«STRING <номер>»";
-
-// A line of the content: its text, [Begin, End), then its line end, CR LF,
-// LF or CR, up to Next (the end of the content when the last line has none).
-struct TLine {
-    std::size_t Begin = 0;
-    std::size_t End = 0;
-    std::size_t Next = 0;
-};
-
-TLine LineAt(std::string_view content, std::size_t begin) {
-    const std::size_t end = content.find_first_of("\r\n", begin);
-    if (end == std::string_view::npos) return {begin, content.size(), content.size()};
-    const bool crLf = content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-    return {begin, end, end + (crLf ? 2 : 1)};
-}
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool IsComment(std::string_view line) {
-    return TrimSpaces(line).starts_with("//");
-}
-
-// `{` or `}` alone; spaces after it are allowed, as a hand-edited file may
-// leave them, but not before it: a text line " }" stays text.
-bool IsBrace(std::string_view line, char brace) {
-    return !line.empty() && line.front() == brace && TrimSpaces(line.substr(1)).empty();
-}
-
-// What a line starting with "STRING" is: no header at all ("STRINGS"), a
-// header, one whose number is missing or followed by more, or one whose
-// number is past what the table's numbers hold.
-enum class THeaderKind { None, Good, Malformed, TooLarge };
-
-struct THeader {
-    THeaderKind Kind = THeaderKind::None;
-    std::uint32_t Number = 0;
-    std::string_view Digits;
-};
-
-THeader ReadHeader(std::string_view line) {
-    if (!line.starts_with(kHeaderWord)) return {};
-    std::string_view rest = line.substr(kHeaderWord.size());
-    if (!rest.empty() && !IsSpace(rest.front())) return {};
-    rest = TrimSpaces(rest);
-    const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
-    if (digits == 0 || digits < rest.size()) return {THeaderKind::Malformed, 0, {}};
-    std::uint64_t number = 0;
-    for (const char c : rest) {
-        number = number * 10 + static_cast<unsigned>(c - '0');
-        if (number > UINT32_MAX) return {THeaderKind::TooLarge, 0, rest};
-    }
-    return {THeaderKind::Good, static_cast<std::uint32_t>(number), rest};
-}
 
 // A byte source whose first bytes were looked at before the decoding reads them.
 class TPeekedSource : public TByteSource {
@@ -163,7 +102,7 @@ private:
                     place_ = TPlace::InText;
                 } else if (IsComment(text)) {
                     Entry().Comments.emplace_back(TrimSpaces(TrimSpaces(text).substr(2)));
-                } else if (!TrimSpaces(text).empty()) {
+                } else if (!IsBlank(text)) {
                     Fail(lineNumber_, "после «" + Entry().Name + "» и строк «//» должна идти строка «{», а здесь " +
                                           descr::Quoted(text) + ".");
                 }
@@ -184,7 +123,7 @@ private:
             Fail(lineNumber_, "запись должна начинаться строкой " + std::string(kHeaderShape) + ", а здесь " +
                                   descr::Quoted(text) + ".");
         }
-        if (TrimSpaces(text).empty() || IsComment(text)) return;
+        if (IsBlank(text) || IsComment(text)) return;
         if (table_.Strings.empty()) NotATable(text);
         const std::string& last = table_.Strings.back().Name;
         Fail(lineNumber_, "после " + last + " ожидалась следующая запись " + std::string(kHeaderShape) + ", а здесь " +
@@ -195,7 +134,7 @@ private:
     void Begin(const THeader& header) {
         TMapString entry;
         entry.Number = header.Number;
-        entry.Name = std::string(kHeaderWord) + " " + std::string(header.Digits);
+        entry.Name = std::string(kMapStringWord) + " " + std::string(header.Digits);
         entry.Line = lineNumber_;
         const auto [first, isNew] = firstOfNumber_.try_emplace(header.Number, table_.Strings.size());
         if (!isNew) entry.FirstDefinition = first->second;
