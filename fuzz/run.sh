@@ -95,8 +95,7 @@ seed("table_fuzz", "utf16_no_mark", b"\x00" + utf16le("text;DMG\n1;2\n"))
 seed("table_fuzz", "utf16be_marked", b"\x03" + "\ufefftext\tx\n".encode("utf-16-be"))
 
 # map_strings_fuzz: byte 0 the declared encoding (bits 0-1, as table_fuzz) and
-# a number (bits 2-7) for the size of the reads and the string changed; then
-# the file.
+# a number (bits 2-7) that picks the string changed; then the file.
 def strings(name, flags, text):
     seed("map_strings_fuzz", name, bytes([flags]) + (text if isinstance(text, bytes) else text.encode()))
 strings("editor", 1 << 2, "\ufeffSTRING 62\r\n// Abilities: A06G (Покой), Researchubertip (Tooltip - Learn - Extended)"
