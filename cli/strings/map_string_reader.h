@@ -37,7 +37,7 @@ struct TMapString {
     TContentSpan Text;
     // `}` follows `{` at once: not even an empty line between them.
     bool WithoutLines = false;
-    // Where in Strings() the entry of the same number that came first is:
+    // Where in the table's Strings the entry of the same number that came first is:
     // the game shows that one, and this one never.
     std::optional<std::size_t> FirstDefinition;
 

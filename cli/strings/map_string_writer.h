@@ -33,7 +33,7 @@ public:
     TMapStringWriter(const TMapStringWriter&) = delete;
     TMapStringWriter& operator=(const TMapStringWriter&) = delete;
 
-    // Writes the table on to the text of Strings()[index], then `lines` in
+    // Writes the table on to the text of table.Strings[index], then `lines` in
     // its place. Strings come in file order, each at most once; one not
     // given keeps its text. Text the table's encoding cannot hold (see
     // FindUnencodable with TTableEncoding::AsOutput) is written as
