@@ -7,9 +7,10 @@
 # The targets: descr_fuzz (the generator against its reference), check_fuzz
 # (the check leaves the result alone and sees the same either way),
 # markup_fuzz (the markup reading against a reading of the tag rules, and read
-# incrementally), rows_fuzz (rows together against each row alone) and
-# table_fuzz (the table reader and decoding in reads of every size). Extra
-# libFuzzer flags go in FUZZ_FLAGS.
+# incrementally), rows_fuzz (rows together against each row alone),
+# table_fuzz (the table reader and decoding in reads of every size) and
+# map_strings_fuzz (the map's string table read, written back byte for byte,
+# and read back with a string changed). Extra libFuzzer flags go in FUZZ_FLAGS.
 #
 # Each target's corpus lives in build/fuzz/corpus/<target> and grows from run
 # to run; it starts from seeds written into build/fuzz/seeds/<target>. Inputs
@@ -22,7 +23,7 @@ build="$LORVANE_BUILD/fuzz"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(descr_fuzz check_fuzz markup_fuzz rows_fuzz table_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(descr_fuzz check_fuzz markup_fuzz rows_fuzz table_fuzz map_strings_fuzz)
 
 build_tool "$build" "${targets[*]}" -DLORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -92,6 +93,19 @@ seed("table_fuzz", "cp1251_looks_utf8", b"\x01" + "a;b\r\nЖё;x\r\n".encode())
 seed("table_fuzz", "utf16_odd", b"\x02" + utf16le('text;DMG\n"a\nb";1\n') + b"\x00")
 seed("table_fuzz", "utf16_no_mark", b"\x00" + utf16le("text;DMG\n1;2\n"))
 seed("table_fuzz", "utf16be_marked", b"\x03" + "\ufefftext\tx\n".encode("utf-16-be"))
+
+# map_strings_fuzz: byte 0 the declared encoding (bits 0-1, as table_fuzz) and
+# a number (bits 2-7) that picks the string changed; then the file.
+def strings(name, flags, text):
+    seed("map_strings_fuzz", name, bytes([flags]) + (text if isinstance(text, bytes) else text.encode()))
+strings("editor", 1 << 2, "\ufeffSTRING 62\r\n// Abilities: A06G (Покой), Researchubertip (Tooltip - Learn - Extended)"
+        "\r\n{\r\nПризывает|n|cffffcc001-й уровень:|r\r\n\r\nвторая\r\n}\r\n\r\nSTRING 63\r\n{\r\n}\r\n")
+strings("odd_lines", 3 << 2, "// note\n\nSTRING 1\r\n{\na\r\nb\rc\n}\r\n \t\nSTRING 1\r{\r\r}\r// end\n")
+strings("braces", 2 << 2, "STRING 007  \n\n// x\n{ \n{\n}x\n }\nSTRING x\n} \t\nSTRING 2\n{\n\n}")
+strings("unclosed", 0, "STRING 1\n{\nтекст\nSTRING 2\n{\n}\n")
+strings("cp1251", 1 | (5 << 2), b"STRING 1\r\n{\r\n\xd3\xf0\xee\xed \x98\r\n}\r\nSTRING 2\r\n{\r\n\xe0\r\n}\r\n")
+strings("utf16be", 3, "STRING 1\r\n{\r\nУрон\r\n}\r\n".encode("utf-16-be"))
+strings("utf16le_marked", 4, "\ufeffSTRING 1\n{\n😀\n}\n".encode("utf-16-le"))
 PY
 
 status=0

@@ -43,6 +43,7 @@ public:
 
     TTextSource Source() const { return source_; }
     bool HadByteOrderMark() const { return hadBom_; }
+    bool BigEndian() const { return bigEndian_; }  // of UTF-16
     // Whether the text still has to be checked for well-formed UTF-8: bytes
     // from a UTF-8 file are passed on as they came, and a broken UTF-16 file
     // comes out as bytes that the check points at.
