@@ -122,6 +122,7 @@ TRowRun::TRowRun(std::vector<TRowVariable> variables, std::size_t textColumn, TG
       textColumn_(textColumn),
       options_(settings.Options),
       measureSaving_(settings.MeasureSaving),
+      wholeText_(settings.WholeText),
       rowPrefixed_(variables_.size()) {
     for (const TRowVariable& variable : variables_) {
         joinable_ = joinable_ && !HoldsRowSeparator(variable.Name) && !HoldsRowSeparator(variable.CellPrefix) &&
@@ -165,6 +166,11 @@ std::vector<TDescrResult>& TRowRun::GenerateRows(const TRowCells& rows) {
     return results_;
 }
 
+void TRowRun::LayOutLines(std::string_view text) {
+    if (!wholeText_) return SplitDescrText(text, lines_);
+    lines_.assign(1, text);
+}
+
 // Joins the texts of the rows from `first` on, each followed by the
 // separator, until they reach kGroupBytes or a row comes whose text alone
 // would; returns the end of the group, `first` itself when that row is first.
@@ -173,7 +179,7 @@ std::size_t TRowRun::JoinGroup(const TRowCells& rows, std::size_t first) {
     std::size_t row = first;
     for (; row < rows.RowCount() && joined_.size() < kGroupBytes; ++row) {
         if (rows.Cell(row, textColumn_).size() >= kGroupBytes) break;
-        SplitDescrText(rows.Cell(row, textColumn_), lines_);
+        LayOutLines(rows.Cell(row, textColumn_));
         AppendDescrLines(joined_, lines_, options_.ReplaceToN);
         joined_.push_back(kRowSeparator);
     }
@@ -258,7 +264,7 @@ void TRowRun::GenerateAlone(const TRowCells& rows, std::size_t first, std::size_
                 present_[i] = 1;
             }
         }
-        SplitDescrText(rows.Cell(row, textColumn_), lines_);
+        LayOutLines(rows.Cell(row, textColumn_));
         if (check_) {
             GenerateRowWatched(row);
         } else {

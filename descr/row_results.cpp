@@ -15,10 +15,29 @@ struct TRowResults::TImpl {
           Levels(Settings.Levels ? std::make_unique<TLevelRows>(std::move(variables), columnCount,
                                                                 Settings.Levels->Series)
                                  : nullptr),
-          Generator(Levels ? Levels->GeneratorVariables() : std::move(variables), textColumn,
-                    Settings.Generation) {}
+          Generator(Levels ? Levels->GeneratorVariables() : variables, textColumn, Unswapped(Settings)) {
+        if (Settings.FitBytes && !Levels) Fitter = std::make_unique<TRowGenerator>(std::move(variables), textColumn, Swapped(Settings));
+    }
+
+    // With a limit to fit under, the rows are generated without the swap
+    // first, and those over the limit again with it.
+    static TGenerationSettings Unswapped(const TResultsSettings& settings) {
+        TGenerationSettings generation = settings.Generation;
+        if (settings.FitBytes) {
+            generation.Options.ExtendDescr = false;
+            generation.MeasureSaving = false;
+        }
+        return generation;
+    }
+    static TGenerationSettings Swapped(const TResultsSettings& settings) {
+        TGenerationSettings generation = settings.Generation;
+        generation.Options.ExtendDescr = true;
+        generation.MeasureSaving = true;
+        return generation;
+    }
 
     void Generate(const TRowCells& rows);
+    void Fit(const TRowCells& rows, std::vector<TDescrResult>& made);
     void GenerateLearn(const TRowCells& rows, std::size_t row);
     // The generator's problems of the level row `levelRow`, copied to Problems.
     std::pair<std::size_t, std::size_t> TakeProblems(std::size_t levelRow);
@@ -27,6 +46,7 @@ struct TRowResults::TImpl {
     std::size_t TextColumn;
     std::unique_ptr<TLevelRows> Levels;
     TRowGenerator Generator;
+    std::unique_ptr<TRowGenerator> Fitter;  // with FitBytes: the rows over it, swapped
     std::vector<unsigned char> LearnFound;  // names found in learn texts of their own
     std::vector<unsigned char> Found;       // the generator's and the learn texts', merged
 
@@ -40,7 +60,41 @@ struct TRowResults::TImpl {
     std::vector<std::string_view> Lines;
     std::vector<std::vector<TVariable>> LevelEntries;
     std::vector<std::string_view> LevelNames;
+    std::vector<std::size_t> OverLimit;  // rows over FitBytes, by their place in the batch
 };
+
+// The rows of a batch that are generated again, by their place in it.
+class TSomeRows final : public TRowCells {
+public:
+    TSomeRows(const TRowCells& rows, const std::vector<std::size_t>& some) : rows_(rows), some_(some) {}
+    std::size_t RowCount() const override { return some_.size(); }
+    std::string_view Cell(std::size_t row, std::size_t column) const override {
+        return rows_.Cell(some_[row], column);
+    }
+
+private:
+    const TRowCells& rows_;
+    const std::vector<std::size_t>& some_;
+};
+
+// The rows over the limit, swapped: their results and problems take the
+// place of the unswapped ones.
+void TRowResults::TImpl::Fit(const TRowCells& rows, std::vector<TDescrResult>& made) {
+    OverLimit.clear();
+    for (std::size_t row = 0; row < made.size(); ++row)
+        if (made[row].Ok() && made[row].Text.size() > *Settings.FitBytes) OverLimit.push_back(row);
+    if (OverLimit.empty()) return;
+    std::vector<TDescrResult>& fitted = Fitter->GenerateRows(TSomeRows(rows, OverLimit));
+    const std::vector<TRowProblem>& found = Fitter->Problems();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < OverLimit.size(); ++i) {
+        const std::size_t row = OverLimit[i];
+        made[row] = std::move(fitted[i]);
+        const std::size_t first = Problems.size();
+        for (; next < found.size() && found[next].Row == i; ++next) Problems.push_back(found[next].Problem);
+        ProblemRanges[row] = {first, Problems.size()};
+    }
+}
 
 std::pair<std::size_t, std::size_t> TRowResults::TImpl::TakeProblems(std::size_t levelRow) {
     const std::vector<TRowProblem>& found = Generator.Problems();
@@ -82,6 +136,7 @@ void TRowResults::TImpl::Generate(const TRowCells& rows) {
             Results.push_back({1, &made[row], {}});
             ResultStart.push_back(Results.size());
         }
+        if (Fitter) Fit(rows, made);
     } else {
         const TRunLevels& levels = *Settings.Levels;
         if (Settings.Generation.Check && levels.Learn && levels.LearnColumn) {
@@ -133,6 +188,7 @@ std::span<const unsigned char> TRowResults::VariablesFound() const {
     const auto generated = impl_->Generator.VariablesFound();
     std::vector<unsigned char>& found = impl_->Found;
     found.assign(generated.begin(), generated.end());
+    // A row generated again found the same names the first time.
     for (std::size_t i = 0; i < found.size() && i < impl_->LearnFound.size(); ++i) found[i] |= impl_->LearnFound[i];
     return found;
 }

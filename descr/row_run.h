@@ -76,6 +76,8 @@ private:
     };
 
     std::size_t JoinGroup(const TRowCells& rows, std::size_t first);
+    // The row's text as lines_: its typed lines, or the text whole.
+    void LayOutLines(std::string_view text);
     bool GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end);
     bool ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end);
     bool CutGroup(std::size_t first, std::size_t end);
@@ -98,6 +100,7 @@ private:
     std::size_t textColumn_;
     TDescrOptions options_;
     bool measureSaving_;
+    bool wholeText_;
 
     // Kept from call to call.
     std::vector<TDescrResult> results_;

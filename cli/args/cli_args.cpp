@@ -90,6 +90,8 @@ private:
             if (!args.Levels) throw TUsageError("--level-column задаётся только вместе с --levels.");
             args.LevelColumn = *target_.LevelColumn;
         }
+        if (args.FitBytes && !args.MapStringsFile) throw TUsageError("--fit задаётся только вместе с --wts.");
+        if (args.MapStringsFile) return CheckMapStrings();
         if (args.TableFile) {
             if (fileGiven_) throw TUsageError("с --table файл описания не задаётся: строки берутся из таблицы.");
             return;
@@ -99,6 +101,22 @@ private:
         }
         if (args.LearnColumn || target_.LevelColumn)
             throw TUsageError("--learn-column и --level-column задаются только вместе с --table.");
+    }
+
+    // A map's string table: each string is one description as the game shows
+    // it, so nothing that lays out lines, levels or table columns applies.
+    void CheckMapStrings() {
+        const TCliArgs& args = target_.Args;
+        if (args.TableFile) throw TUsageError("--wts и --table вместе не задаются: строки берутся из одного файла.");
+        if (fileGiven_) throw TUsageError("с --wts файл описания не задаётся: строки берутся из таблицы строк карты.");
+        if (args.Options.ReplaceToN)
+            throw TUsageError("-n не задаётся с --wts: переводы строк в строках карты игра и так показывает.");
+        if (args.Levels)
+            throw TUsageError("параметры уровней не задаются с --wts: каждая строка карты — одно готовое описание.");
+        if (target_.TextColumn || !args.KeyColumns.empty() || args.Separator)
+            throw TUsageError("--text-column, --key и --sep задаются только вместе с --table.");
+        if (args.FitBytes && args.Options.ExtendDescr)
+            throw TUsageError("--fit и -x вместе не задаются: -x заменяет буквы во всех строках.");
     }
 
     const std::vector<std::string>& args_;

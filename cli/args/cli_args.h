@@ -27,6 +27,10 @@ struct TCliArgs {
     bool Version = false;
     std::string InputFile = "-";  // one description; "-" is standard input
     std::optional<std::string> TableFile;
+    std::optional<std::string> MapStringsFile;  // a map's string table, war3map.wts
+    // In a map's string table: the look-alike swap only in the strings
+    // longer than this many bytes.
+    std::optional<std::size_t> FitBytes;
     std::vector<TEntryArgument> Entries;
     descr::TDescrOptions Options;
     std::string TextColumn = "text";

@@ -47,6 +47,7 @@ constexpr TSection kSections[] = {
      "  подсказку изучения «Волна энергии сносит врагов.|n|n|cffffcc00Уровень 1|r\n"
      "  - 75 ед. урона.|n|cffffcc00Уровень 2|r - 150 ед. урона.|n…».\n"},
     {THelpSection::Table, "Таблица:", ""},
+    {THelpSection::MapStrings, "Строки карты:", ""},
     {THelpSection::Check, "Проверка:",
      "  Каждое замечание выводится в стандартный поток ошибок: тег цвета |c или |C\n"
      "  без восьми шестнадцатеричных цифр; переменная, которая применяется раньше\n"
@@ -76,6 +77,10 @@ std::string SingleSynopsis() {
 
 std::string TableSynopsis() {
     return std::string(kProgram) + " " + Usage(*FindLongOption("--table")) + " [параметры]";
+}
+
+std::string MapStringsSynopsis() {
+    return std::string(kProgram) + " " + Usage(*FindLongOption("--wts")) + " [параметры]";
 }
 
 // "  -v, --var ИМЯ=ЗНАЧЕНИЕ  добавить ...", the help's further lines under
@@ -152,6 +157,11 @@ std::string MakeHelpText() {
         "    столбца — имя, ячейка — значение; пустая ячейка — нет переменной,\n"
         "    а у переменной из -v или --vars — её значение из командной строки).\n"
         "    На выходе та же таблица и два новых столбца: result и bytes.\n\n";
+    help += "Строки карты:\n  " + MapStringsSynopsis() + "\n";
+    help +=
+        "    Читает таблицу строк карты (war3map.wts) и проверяет каждую строку\n"
+        "    как описание: её переводы строк остаются, как есть. На выходе та же\n"
+        "    таблица строк, в которой изменены только изменившиеся строки.\n\n";
     for (const TSection& section : kSections) {
         help += std::string(section.Title) + "\n";
         for (const TOption& option : Options())
@@ -164,7 +174,8 @@ std::string MakeHelpText() {
 
 std::string MakeUsageText() {
     const std::string lead = "Использование: ";
-    return lead + SingleSynopsis() + "\n" + std::string(descr::CountCharacters(lead), ' ') + TableSynopsis() +
+    const std::string indent(descr::CountCharacters(lead), ' ');
+    return lead + SingleSynopsis() + "\n" + indent + TableSynopsis() + "\n" + indent + MapStringsSynopsis() +
            "\nПодробнее: " + std::string(kProgram) + " " + std::string(FindLongOption("--help")->Long) + "\n";
 }
 

@@ -119,6 +119,7 @@ std::vector<TOption> MakeOptions() {
     using T = TOptionTarget;
     return {
         {"--table", 0, "ТАБЛИЦА", S::None, "", [](T& t, U u) { SetOnce(t.Args.TableFile, FileName(u), u.Name); }},
+        {"--wts", 0, "ФАЙЛ", S::None, "", [](T& t, U u) { SetOnce(t.Args.MapStringsFile, FileName(u), u.Name); }},
         {"--var", 'v', "ИМЯ=ЗНАЧЕНИЕ", S::Variables,
          "добавить переменную (можно повторять);\n--var=ИМЯ=ЗНАЧЕНИЕ, если запись начинается с «-»",
          [](T& t, U u) {
@@ -168,6 +169,9 @@ std::vector<TOption> MakeOptions() {
         {"--sep", 0, JoinChoices(SeparatorNames(false), "|", "|"), S::Table,
          "разделитель (по умолчанию — по строке заголовка)",
          [](T& t, U u) { SetOnce(t.Args.Separator, ParseSeparator(u.Value), u.Name); }},
+        {"--fit", 0, "N", S::MapStrings,
+         "заменять 17 русских букв латинскими двойниками\nтолько в строках длиннее N байт UTF-8",
+         [](T& t, U u) { SetOnce(t.Args.FitBytes, ParseByteCount(u.Value), u.Name); }},
         {"--no-check", 0, "", S::Check, "не проверять описания", [](T& t, U) { t.Args.Check = false; }},
         {"--strict", 0, "", S::Check, "при замечаниях завершаться с кодом " + std::to_string(kExitProblems),
          [](T& t, U) { t.Args.Strict = true; }},

@@ -13,7 +13,7 @@
 namespace cli {
 
 // Where --help lists an option.
-enum class THelpSection { None, Variables, Description, Levels, Table, Check, InputOutput };
+enum class THelpSection { None, Variables, Description, Levels, Table, MapStrings, Check, InputOutput };
 
 // What the options set: the arguments, and the settings that take effect
 // only once the whole command line is read.

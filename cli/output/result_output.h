@@ -29,6 +29,8 @@ public:
     // are none for a row that failed already; `levels`: the run has levels.
     virtual std::string WhyUnwritable(const TRowBlock& rows, std::size_t row,
                                       std::span<const descr::TRowResult> results, bool levels) const = 0;
+    // What comes after the last row, encoded.
+    virtual std::string End() const { return {}; }
     // About how many bytes the row of one result takes, to tell the rows too
     // big to be gathered with the others.
     virtual std::size_t RowBytes(const TRowBlock& rows, std::size_t row, std::string_view result) const = 0;

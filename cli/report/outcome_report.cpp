@@ -68,7 +68,7 @@ void TOutcomeReport::Merge(const TOutcomeReport& later) {
 }
 
 std::string TOutcomeReport::StatsLines(bool many) const {
-    return settings_.Stats ? stats_.Report(many, settings_.Swapped, settings_.Check) : std::string();
+    return settings_.Stats ? stats_.Report(many, settings_.Swapped, settings_.Check, settings_.Fit) : std::string();
 }
 
 int TOutcomeReport::ExitStatus() const {

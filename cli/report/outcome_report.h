@@ -26,6 +26,7 @@ struct TReportSettings {
     bool Strict = false;                  // --strict: problems end the run with kExitProblems
     bool Check = true;                    // the check ran, so its count is told
     bool Swapped = false;                 // -x: the saving was made, not only possible
+    bool Fit = false;                     // --fit: the swap was made where a result was too long
 };
 
 // The report comes in sections, in this order in every mode: the failed

@@ -40,6 +40,8 @@ std::string_view ProblemKindWord(descr::TProblemKind kind) {
             return "inside-word";
         case K::RepeatedName:
             return "repeated-name";
+        case K::RepeatedString:
+            return "repeated-string";
     }
     return "other";
 }

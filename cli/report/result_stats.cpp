@@ -10,12 +10,19 @@
 
 namespace cli {
 
+namespace {
+
+constexpr descr::TNounForms kResultNoun = {"строке", "строках", "строках"};
+
+}  // namespace
+
 void TResultStats::Add(std::string_view label, std::string_view result, std::size_t lookAlikeSaving) {
     TMeasured measured{std::string(label), descr::CountCharacters(result), result.size()};
     ++rows_;
     characters_ += measured.Characters;
     bytes_ += measured.Bytes;
     saving_ += lookAlikeSaving;
+    if (lookAlikeSaving > 0) ++changed_;
     Consider(std::move(measured));
 }
 
@@ -34,10 +41,11 @@ void TResultStats::Merge(const TResultStats& other) {
     characters_ += other.characters_;
     bytes_ += other.bytes_;
     saving_ += other.saving_;
+    changed_ += other.changed_;
     for (const auto& measured : other.biggest_) Consider(measured);
 }
 
-std::string TResultStats::Report(bool table, bool swapped, bool checked) const {
+std::string TResultStats::Report(bool table, bool swapped, bool checked, bool fit) const {
     std::string report;
     if (table) {
         report += "Строк с результатом: " + Number(rows_);
@@ -50,6 +58,7 @@ std::string TResultStats::Report(bool table, bool swapped, bool checked) const {
     } else {
         report += "Результат: " + descr::DescribeSize(bytes_, characters_) + "\n";
     }
+    if (fit) report += "Похожие буквы заменены в " + CountWith(changed_, kResultNoun) + "\n";
     report += swapped ? "Замена похожих букв сэкономила " + Bytes(saving_) + "\n"
                       : "Замена похожих букв (-x) сэкономила бы " + Bytes(saving_) + "\n";
     if (checked) report += "Проверка: " + CountWith(problems_, descr::kProblemNoun) + "\n";

@@ -25,7 +25,9 @@ public:
     // Lines for standard error. `table`: per-row totals and the biggest rows;
     // otherwise the one result. `swapped`: whether -x was given. `checked`:
     // the check ran, and its count of problems is given.
-    std::string Report(bool table, bool swapped, bool checked) const;
+    // `fit`: the swap was made only in the results too long, and how many
+    // it changed is told.
+    std::string Report(bool table, bool swapped, bool checked, bool fit = false) const;
 
 private:
     struct TMeasured {
@@ -41,6 +43,7 @@ private:
     std::uint64_t characters_ = 0;
     std::uint64_t bytes_ = 0;
     std::uint64_t saving_ = 0;
+    std::uint64_t changed_ = 0;  // results the swap changed
     std::vector<TMeasured> biggest_;  // by bytes, biggest first; earlier rows first among equals
 };
 

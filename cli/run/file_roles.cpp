@@ -35,8 +35,11 @@ bool Same(const TNamedFile& a, const TNamedFile& b) {
 
 void CheckFileRoles(const TCliArgs& args) {
     std::vector<TNamedFile> inputs;
-    const std::string& mainInput = args.TableFile ? *args.TableFile : args.InputFile;
-    inputs.push_back({args.TableFile ? "--table" : "файл описания", mainInput, platform::InputIdentity(mainInput)});
+    const std::string& mainInput = args.TableFile        ? *args.TableFile
+                                   : args.MapStringsFile ? *args.MapStringsFile
+                                                         : args.InputFile;
+    const std::string_view mainRole = args.TableFile ? "--table" : args.MapStringsFile ? "--wts" : "файл описания";
+    inputs.push_back({std::string(mainRole), mainInput, platform::InputIdentity(mainInput)});
     for (const TEntryArgument& entry : args.Entries) {
         if (entry.FromFile) inputs.push_back({"--vars", entry.Text, platform::InputIdentity(entry.Text)});
     }

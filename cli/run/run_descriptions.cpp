@@ -26,8 +26,11 @@ namespace {
 // held with its results and not beside the next huge cell as well.
 constexpr std::size_t kBytesInFlight = 32 << 20;
 
+// Fitting under a limit lists the results still over it, as --max-bytes does.
 TReportSettings ReportSettings(const TCliArgs& args) {
-    return {args.Stats, args.MaxBytes, args.Strict, args.Check, args.Options.ExtendDescr};
+    return {args.Stats,         args.MaxBytes ? args.MaxBytes : args.FitBytes,
+            args.Strict,        args.Check,
+            args.Options.ExtendDescr || args.FitBytes.has_value(), args.FitBytes.has_value()};
 }
 
 // A table that came from a spreadsheet goes back to it: one saved with a
@@ -41,7 +44,8 @@ TOutputEncoding OutputEncodingFor(const TCliArgs& args, const TDescriptionSource
 }
 
 descr::TResultsSettings ResultsSettings(const TCliArgs& args, const TDescriptionSource& source) {
-    descr::TResultsSettings settings{{args.Options, args.Check, args.Stats}, std::nullopt};
+    descr::TResultsSettings settings{{args.Options, args.Check, args.Stats, source.WholeText()}, std::nullopt,
+                                     args.FitBytes};
     if (args.Levels) settings.Levels = descr::TRunLevels{args.LevelSettings, args.Learn, source.LearnColumn()};
     return settings;
 }
@@ -131,21 +135,26 @@ int RunDescriptions(const TCliArgs& args, const TCollectedEntries& entries) {
     source->Close();
     startOutputs();
 
-    const std::vector<descr::TDescrProblem> unused =
-        args.Check ? UnusedVariables(results, !source->Many()) : std::vector<descr::TDescrProblem>{};
-    report.AddRunProblems(unused);
+    std::vector<descr::TDescrProblem> runProblems;
+    if (args.Check) {
+        runProblems = source->SourceProblems();
+        const std::vector<descr::TDescrProblem> unused = UnusedVariables(results, !source->Many());
+        runProblems.insert(runProblems.end(), unused.begin(), unused.end());
+    }
+    report.AddRunProblems(runProblems);
     if (outputs.Preview) {
         std::string end;
-        AppendPreviewRunProblems(end, source->RunLabel(), unused);
+        AppendPreviewRunProblems(end, source->RunLabel(), runProblems);
         outputs.Preview->Write(end + PreviewPageEnd());
         outputs.Preview->Commit();
     }
     if (outputs.Problems) {
         std::vector<TProblemRecord> records;
-        for (const auto& problem : unused) records.push_back(ProblemRecord(std::nullopt, {}, std::nullopt, problem));
+        for (const auto& problem : runProblems) records.push_back(ProblemRecord(std::nullopt, {}, std::nullopt, problem));
         outputs.Problems->Write(problemTable->Rows(records));
         outputs.Problems->Commit();
     }
+    outputs.Main->Write(output->End());
     outputs.Main->Commit();
     platform::WriteStream(platform::TStream::Err,
                           report.TakeClosingLines() + report.StatsLines(source->Many() || args.Levels));

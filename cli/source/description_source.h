@@ -36,6 +36,10 @@ public:
     // command line's entries, then whatever the rows give.
     virtual std::vector<descr::TRowVariable> Variables(const TCollectedEntries& entries) const = 0;
 
+    // Whether a row's text is taken whole, its line breaks kept, rather than
+    // as typed lines to be joined.
+    virtual bool WholeText() const { return false; }
+
     // Fills `rows` with the next batch; false at the end.
     virtual bool Read(TRowBlock& rows) = 0;
     // How many of the batch's rows are well-formed text: all of them, or
@@ -60,6 +64,9 @@ public:
 
     // What the problems of the whole run are shown under on the preview page.
     virtual std::string_view RunLabel() const = 0;
+    // Mistakes of the input itself that no description shows, told with the
+    // problems of the whole run.
+    virtual std::vector<descr::TDescrProblem> SourceProblems() const { return {}; }
 
     // How the --problems table is laid out, and whether the input came from
     // a spreadsheet, so that the outputs go back to one.
@@ -74,10 +81,11 @@ public:
     virtual void Close() {}
 };
 
-// The source the command line names: a table with --table, else one
-// description from a file or standard input.
+// The source the command line names: a table with --table, a map's string
+// table with --wts, else one description from a file or standard input.
 std::unique_ptr<TDescriptionSource> OpenDescriptionSource(const TCliArgs& args);
 std::unique_ptr<TDescriptionSource> OpenSingleDescription(const TCliArgs& args);
 std::unique_ptr<TDescriptionSource> OpenTableSource(const TCliArgs& args);
+std::unique_ptr<TDescriptionSource> OpenMapStrings(const TCliArgs& args);
 
 }  // namespace cli

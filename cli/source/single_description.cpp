@@ -56,7 +56,9 @@ std::unique_ptr<TDescriptionSource> OpenSingleDescription(const TCliArgs& args) 
 }
 
 std::unique_ptr<TDescriptionSource> OpenDescriptionSource(const TCliArgs& args) {
-    return args.TableFile ? OpenTableSource(args) : OpenSingleDescription(args);
+    if (args.TableFile) return OpenTableSource(args);
+    if (args.MapStringsFile) return OpenMapStrings(args);
+    return OpenSingleDescription(args);
 }
 
 }  // namespace cli

@@ -24,6 +24,7 @@ enum class TProblemKind {
     EatenTag,          // an entry's name, where it is replaced, takes part of a tag ("n" in "|n")
     NameInsideWord,    // an entry's name replaced inside a word ("урон" in "урона")
     RepeatedName,      // an entry with an earlier entry's name, which replaced it first
+    RepeatedString,    // a map's string numbered as an earlier one: the game shows the earlier
 };
 
 struct TDescrProblem {

@@ -21,6 +21,10 @@ struct TGenerationSettings {
     // Say how many bytes the look-alike swap saved, or would save where it
     // was not asked for.
     bool MeasureSaving = false;
+    // A row's text is taken whole, its line breaks kept as they are, instead
+    // of as typed lines to be joined: a map's string, whose line breaks are
+    // breaks in the game already.
+    bool WholeText = false;
 };
 
 // One description: its typed lines (SplitDescrText) and its entries, split

@@ -32,6 +32,11 @@ struct TResultsSettings {
     TGenerationSettings Generation;
     // None: every row has one result, as a run of one level with no series.
     std::optional<TRunLevels> Levels;
+    // In a run without levels: the look-alike swap is made only in the
+    // results longer than this many bytes (and the options' own swap is not),
+    // each then exactly as the swap makes it everywhere, and its saving
+    // measured.
+    std::optional<std::size_t> FitBytes;
 };
 
 // One result of a row: a level's tooltip or the learn tooltip.
