@@ -25,5 +25,8 @@ std::string Excerpt(std::string_view text);
 
 // «text», its control characters shown as symbols, cut as Excerpt cuts it.
 std::string Quoted(std::string_view text);
+// «path», its control characters shown as symbols, never cut: a person needs
+// a file's name whole to find the file, and its last part most of all.
+std::string QuotedFileName(std::string_view path);
 
 }  // namespace descr
