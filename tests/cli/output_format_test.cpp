@@ -1,6 +1,7 @@
 // The table writer's quoting and the preview's escaping and colour tags.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -158,4 +159,22 @@ TEST(PreviewPage, SelfContainedWithBytesTheOverLimitMarkAndProblems) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
     EXPECT_NE(page.find("default-src 'none'"), std::string::npos);
+}
+
+// The style takes the tooltip's look, which the window's hint is drawn with
+// too, at every place it names one of its values.
+TEST(PreviewPage, StyleCarriesTheTooltipLook) {
+    const std::string page = PreviewPageStart(std::nullopt);
+    for (const std::string_view css : {
+             "font: 15px/1.45 \"Segoe UI\"",
+             ".head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: 560px;",
+             ".tooltip { flex: 0 1 560px; box-sizing: border-box; min-width: 0; background: #0b0d12; color: #f1ede1;\n"
+             "  border: 2px solid #8a7a4f; border-radius: 4px; padding: 10px 12px;\n",
+             "border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }",
+             ".phnote .ph { color: #f1ede1; }",
+             ".failed .tooltip { color: #ff9a9a; font-style: italic; }",
+         }) {
+        EXPECT_NE(page.find(css), std::string::npos) << css;
+    }
+    EXPECT_EQ(page.find('$'), std::string::npos) << "a value of the look not filled in";
 }

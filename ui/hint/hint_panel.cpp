@@ -30,12 +30,12 @@ constexpr int kLineHeightPercent = kLook.LineHeightPercent;
 constexpr unsigned kPanelColour = kLook.Background;
 constexpr unsigned kTextColour = kLook.Text;
 constexpr unsigned kBorderColour = kLook.Border;
-// The notes: in the page's smaller size, in its colour for a failure, below
-// a rule in the border's colour with a gap on either side.
-constexpr int kNoteHeight = 13;
-constexpr unsigned kNoteColour = 0xFF9A9A;
-constexpr int kRuleGap = 8;
-constexpr int kRuleWidth = 1;
+// The notes: smaller, in the warning colour, below a rule in the border's
+// colour with a gap on either side.
+constexpr int kNoteHeight = kLook.NoteFontSize;
+constexpr unsigned kNoteColour = kLook.WarningText;
+constexpr int kRuleGap = kLook.NoteRuleGap;
+constexpr int kRuleWidth = kLook.NoteRuleWidth;
 constexpr std::string_view kNoteBullet = "\u2022 ";
 constexpr std::string_view kNoteBreak = "\n\u2022 ";
 
