@@ -11,6 +11,7 @@
 #include "cli/preview/game_placeholders.h"
 #include "cli/preview/preview_page.h"
 #include "cli/table/table_writer.h"
+#include "tests/reference/drawn_controls.h"
 
 using namespace cli;
 
@@ -73,19 +74,38 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"<img src=x onerror='a()'>&amp;", "&lt;img src=x onerror=&#39;a()&#39;&gt;&amp;amp;"},
         {"|cff\"><b>ab", "|cff&quot;&gt;&lt;b&gt;ab"},
-        // Control characters show as their symbols; only "|n" breaks the line.
+        // Typed line breaks break the line as "|n" does; the other control
+        // characters show as their symbols.
         {"tab\tbell\x07",
          "tab\xE2\x90\x89"
          "bell\xE2\x90\x87"},
-        {"a\nb\r\nc|nd\x7F",
-         "a\xE2\x90\x8A"
-         "b\xE2\x90\x8D\xE2\x90\x8A"
-         "c<br>d\xE2\x90\xA1"},
+        {"a\nb\r\nc|nd\x7F", "a<br>b<br>c<br>d\xE2\x90\xA1"},
+        {"|cffff0000a\r\nb<",
+         "<span class=\"c\" style=\"color:#ff0000\">a</span><br><span class=\"c\" "
+         "style=\"color:#ff0000\">b&lt;</span>"},
     };
     for (const auto& c : cases) {
         std::string html;
         AppendGameMarkupHtml(html, c.line);
         EXPECT_EQ(html, c.html) << c.line;
+    }
+}
+
+// The table of typed control characters that the window's hint is held to
+// as well: a break as <br>, every other control character as its symbol.
+TEST(GameMarkupHtml, ControlCharactersAsTheGameDrawsThem) {
+    for (const auto& c : reference::kDrawnControlsCases) {
+        std::string expected;
+        for (const char ch : c.Drawn) {
+            if (ch == '\n') {
+                expected += "<br>";
+            } else {
+                expected += ch;
+            }
+        }
+        std::string html;
+        AppendGameMarkupHtml(html, c.Line);
+        EXPECT_EQ(html, expected) << c.Line;
     }
 }
 

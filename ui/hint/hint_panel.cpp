@@ -37,7 +37,6 @@ constexpr unsigned kNoteColour = kLook.WarningText;
 constexpr int kRuleGap = kLook.NoteRuleGap;
 constexpr int kRuleWidth = kLook.NoteRuleWidth;
 constexpr std::string_view kNoteBullet = "\u2022 ";
-constexpr std::string_view kNoteBreak = "\n\u2022 ";
 
 // In the system's font for messages, as the page's first choice: Segoe UI
 // where Windows has it.
@@ -85,7 +84,8 @@ void LayOutHintPanel(HDC dc, TControlHost& host, UINT dpi, const RECT& workArea,
     const COLORREF colour = ColorOf(Colour(kNoteColour));
     for (std::size_t start = 0; start < notes.size();) {
         const std::size_t end = std::min(notes.find('\n', start), notes.size());
-        AppendPlainText(text, start == 0 ? kNoteBullet : kNoteBreak, colour);
+        if (start > 0) AppendLineBreak(text, colour);
+        AppendPlainText(text, kNoteBullet, colour);
         AppendPlainText(text, notes.substr(start, end - start), colour);
         start = end + 1;
     }

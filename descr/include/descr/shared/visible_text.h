@@ -1,8 +1,9 @@
 // The user's text as messages show it: each control character as the symbol
 // that stands for it (U+2400 to U+241F, and U+2421 for DEL, ControlPicture),
 // so that a line break, a tab or a bell in a name, a key or a value is seen
-// where it is and never breaks a line of a message, of the preview or of the
-// window's hint; and quoted in «».
+// where it is and never breaks a line of a message or of a label on the
+// preview page; and quoted in «». A generated line is drawn as the game draws
+// it instead (descr/game_markup.h): its line breaks break the line there.
 #pragma once
 
 #include <cstddef>
