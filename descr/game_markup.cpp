@@ -24,6 +24,24 @@ bool DrawsNothingOrBreaks(TMarkupTag tag) {
     return tag == TMarkupTag::LineBreak || tag == TMarkupTag::Colour || tag == TMarkupTag::ColourEnd;
 }
 
+// The size of the line break at `line[at]`: 2 for CR LF, 1 for a lone LF or
+// CR, 0 for any other byte.
+std::size_t LineBreakSize(std::string_view line, std::size_t at) {
+    if (line[at] == '\r') return at + 1 < line.size() && line[at + 1] == '\n' ? 2 : 1;
+    return line[at] == '\n' ? 1 : 0;
+}
+
+// Where the next text run that begins at `from` ends: at a line break, at
+// a tag that breaks the line or changes the colour, or at the end of the
+// line. A '|' of no such tag is text.
+std::size_t TextRunEnd(std::string_view line, std::size_t from) {
+    for (std::size_t at = from; at < line.size(); ++at) {
+        if (line[at] == '\n' || line[at] == '\r') return at;
+        if (line[at] == '|' && DrawsNothingOrBreaks(TagAt(line, at))) return at;
+    }
+    return line.size();
+}
+
 }  // namespace
 
 TMarkupTag TagAt(std::string_view line, std::size_t at) {
@@ -48,6 +66,11 @@ TMarkupTag TagAt(std::string_view line, std::size_t at) {
 
 bool TGameMarkupReader::Next(TMarkupRun& run) {
     while (pos_ < line_.size()) {
+        if (const std::size_t size = LineBreakSize(line_, pos_)) {
+            run = {TMarkupRun::TKind::LineBreak, line_.substr(pos_, size), coloured_, rgb_, pos_};
+            pos_ += size;
+            return true;
+        }
         const TMarkupTag tag = line_[pos_] == '|' ? TagAt(line_, pos_) : TMarkupTag::None;
         if (tag == TMarkupTag::Colour) {
             coloured_ = true;
@@ -65,17 +88,7 @@ bool TGameMarkupReader::Next(TMarkupRun& run) {
             pos_ += 2;
             return true;
         }
-        // Text up to the next tag that breaks the line or changes the colour;
-        // a '|' of no such tag is text too.
-        std::size_t end = pos_ + 1;
-        for (;; ++end) {
-            end = line_.find('|', end);
-            if (end == std::string_view::npos) {
-                end = line_.size();
-                break;
-            }
-            if (DrawsNothingOrBreaks(TagAt(line_, end))) break;
-        }
+        const std::size_t end = TextRunEnd(line_, pos_ + 1);
         run = {TMarkupRun::TKind::Text, line_.substr(pos_, end - pos_), coloured_, rgb_, pos_};
         pos_ = end;
         return true;

@@ -1,6 +1,7 @@
 // Splitting values into their levels, and what is wrong with a series.
 #include "descr/level_series.h"
 
+#include "descr/shared/text_place.h"
 #include "descr/shared/visible_text.h"
 
 namespace descr {
@@ -34,8 +35,8 @@ bool TLevelSeries::Read(std::span<const TLevelValue> values, std::string_view se
         if (count == 1) continue;
         for (std::size_t part = 0; part < count; ++part) {
             if (!parts_[first_.back() + part].empty()) continue;
-            empty += (empty.empty() ? "" : "; ") + Quoted(value.Name) + " = " + Quoted(value.Value) + ", часть " +
-                     std::to_string(part + 1) + " из " + std::to_string(count);
+            empty += (empty.empty() ? "" : "; ") + Quoted(value.Name) + " = " + Quoted(value.Value) + ", " +
+                     TMessagePlace().Part(part + 1, count).Words();
             break;
         }
         if (levels_ > 1 && count != levels_) differ = true;

@@ -3,7 +3,8 @@
 // in which colour, where the line breaks), and reading the line cut where the
 // reader stands gives the same runs as reading it whole.
 //
-// The rules, as the game draws a line: "|n" breaks it; "|c" or "|C" and
+// The rules, as the game draws a line: "|n" breaks it, and so do CR LF, a
+// lone LF and a lone CR; "|c" or "|C" and
 // eight hex digits AARRGGBB start the colour RRGGBB and show nothing; "|r" or
 // "|R" goes back to the default colour and shows nothing; anything else,
 // including "|" before any other byte, is shown as typed.
@@ -22,7 +23,7 @@ void Check(bool holds) {
 }
 
 // One shown byte: the byte, its colour (-1: the default) and whether it is a
-// line break ('\n' standing for "|n").
+// line break ('\n' and colour -2 standing for any break).
 struct TShown {
     char Byte;
     std::int64_t Colour;
@@ -37,6 +38,11 @@ std::vector<TShown> Reference(std::string_view line) {
     std::vector<TShown> shown;
     std::int64_t colour = -1;
     for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '\r' || line[i] == '\n') {
+            shown.push_back({'\n', -2});
+            i += line.substr(i, 2) == "\r\n" ? 2 : 1;
+            continue;
+        }
         if (line[i] == '|' && i + 1 < line.size()) {
             const char t = line[i + 1];
             if (t == 'n') {
@@ -69,11 +75,11 @@ std::vector<TShown> FromRuns(const std::vector<descr::TMarkupRun>& runs) {
     std::vector<TShown> shown;
     for (const auto& run : runs) {
         if (run.Kind == descr::TMarkupRun::TKind::LineBreak) {
-            Check(run.Text == "|n");
+            Check(run.Text == "|n" || run.Text == "\r\n" || run.Text == "\n" || run.Text == "\r");
             shown.push_back({'\n', -2});
             continue;
         }
-        Check(!run.Text.empty());
+        Check(!run.Text.empty() && run.Text.find_first_of("\r\n") == std::string_view::npos);
         for (const char c : run.Text) shown.push_back({c, run.Coloured ? static_cast<std::int64_t>(run.Rgb) : -1});
     }
     return shown;

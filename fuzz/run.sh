@@ -71,6 +71,7 @@ seed("check_fuzz", "cut_at_line_end", bytes([3]) + parts("x |c\r\nffffcc00y|r|\n
 seed("markup_fuzz", "tags", "|cffffcc00Урон|r|nx|C0000ff00y|R z|c12 |")
 seed("markup_fuzz", "cut_at_line_end", "Урон |cffffcc0")
 seed("markup_fuzz", "pipes", "|||n||r|c|C|cffffffff|")
+seed("markup_fuzz", "typed_breaks", "a\r\n|cff00ff00b\rc\n\r|\nd\te|r\r")
 
 # rows_fuzz: byte 0 the options, then the header, the fixed entries and the
 # rows, separated by NUL; cells and entries separated by 02.

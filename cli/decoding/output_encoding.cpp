@@ -7,6 +7,7 @@
 #include "cli/decoding/cp1251.h"
 #include "descr/shared/utf16.h"
 #include "descr/shared/utf8.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -87,7 +88,7 @@ std::string UnencodableMessage(char32_t codePoint) {
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
     std::string shown;  // never a control character: those are ASCII, which Windows-1251 holds
     descr::AppendUtf8(shown, codePoint);
-    return "символ «" + shown + "» (" + code + ") не записать в Windows-1251 (--output-encoding cp1251).";
+    return "символ " + descr::Quoted(shown) + " (" + code + ") не записать в Windows-1251 (--output-encoding cp1251).";
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/platform.h"
 #include "cli/report/message_lines.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -32,7 +33,7 @@ private:
 }  // namespace
 
 std::string DisplayName(const std::string& path) {
-    return path == "-" ? std::string("стандартный ввод") : "«" + path + "»";
+    return path == "-" ? std::string("стандартный ввод") : descr::QuotedFileName(path);
 }
 
 std::unique_ptr<TByteSource> OpenInput(const std::string& path) {

@@ -11,7 +11,8 @@
 
 namespace cli {
 
-// «name», or the words for standard input.
+// The file as messages name it: «name» whole (descr::QuotedFileName), or
+// the words for standard input.
 std::string DisplayName(const std::string& path);
 
 std::unique_ptr<TByteSource> OpenInput(const std::string& path);

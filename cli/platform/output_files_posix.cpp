@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/cli_errors.h"
+#include "cli/platform/file_io.h"
 #include "cli/platform/output_files.h"
 #include "cli/platform/platform.h"
 #include "cli/platform/temporary_names.h"
@@ -60,7 +61,7 @@ std::optional<TFileIdentity> RegularFileIdentity(int descriptor) {
 }
 
 [[noreturn]] void FailToLocate(const std::string& path) {
-    throw TOutputError("Не удалось записать «" + path + "»: " + LastErrorText() + ".");
+    throw TOutputError("Не удалось записать " + DisplayName(path) + ": " + LastErrorText() + ".");
 }
 
 TOutputPlace StandardDescriptor(int descriptor) {

@@ -10,6 +10,7 @@
 #include <cwctype>
 
 #include "cli/cli_errors.h"
+#include "cli/platform/file_io.h"
 #include "cli/platform/output_files.h"
 #include "cli/platform/platform.h"
 #include "cli/platform/temporary_names.h"
@@ -88,7 +89,7 @@ std::string FinalPath(HANDLE handle, const std::string& spelled) {
 }
 
 [[noreturn]] void FailToLocate(const std::string& path) {
-    throw TOutputError("Не удалось записать «" + path + "»: " + LastErrorText() + ".");
+    throw TOutputError("Не удалось записать " + DisplayName(path) + ": " + LastErrorText() + ".");
 }
 
 std::FILE* FileFromHandle(HANDLE handle) {

@@ -25,7 +25,8 @@ void AppendEscapedHtml(std::string& out, std::string_view text) {
                 break;
             default:
                 // The page keeps white space as it is: a real line break, CR
-                // or tab would break or move the line. Only "|n" does that.
+                // or tab would break or move the line. A tooltip's line
+                // breaks come as the markup reader's breaks instead.
                 if (const char32_t picture = descr::ControlPicture(static_cast<unsigned char>(c))) {
                     descr::AppendUtf8(out, picture);
                 } else {

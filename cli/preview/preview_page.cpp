@@ -1,6 +1,9 @@
 // Writing the preview page.
 #include "cli/preview/preview_page.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "cli/preview/game_markup_html.h"
 #include "cli/preview/html_text.h"
 #include "cli/report/wording.h"
@@ -11,9 +14,10 @@ namespace cli {
 namespace {
 
 // The page allows inline styles and nothing else, so that even a fault in the
-// escaping could not make it run or load anything. The tooltip's look, and the
-// text size of the page that the tooltip takes on, come from
-// descr::kTooltipLook, which the window's hint is drawn with too.
+// escaping could not make it run or load anything. Each $name in the style is
+// a value of descr::kTooltipLook, which the window's hint is drawn with too
+// (kLookSlots): the tooltip's look, the notes about it, and the text size of
+// the page that the tooltip takes on.
 constexpr std::string_view kPageTop = R"(<!DOCTYPE html>
 <html lang="ru">
 <head>
@@ -22,31 +26,29 @@ constexpr std::string_view kPageTop = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Lorvane: предпросмотр описаний</title>
 <style>
-body { margin: 0; padding: 24px; background: #5b6470; font: )";
-constexpr std::string_view kPageFonts = R"( "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
+body { margin: 0; padding: 24px; background: #5b6470; font: $font-size/$line-height "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
 h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 .note { margin: 0 0 20px; color: #e8ecf0; }
 .item { margin: 0 0 18px; max-width: 880px; }
-.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: )";
-constexpr std::string_view kPageHeadToTooltip = R"(; color: #fff; font-size: 13px; }
+.head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: $width; color: #fff; font-size: 13px; }
 .label { font-weight: 600; overflow-wrap: anywhere; }
 .bytes { margin-left: auto; white-space: nowrap; }
 .mark { background: #c62828; color: #fff; padding: 1px 8px; border-radius: 3px; font-weight: 700; white-space: nowrap; }
 .mark.warn { background: #f0b429; color: #2b1d00; }
 .body { display: flex; flex-wrap: wrap; gap: 8px 12px; align-items: flex-start; }
-.tooltip { flex: 0 1 )";
-constexpr std::string_view kPageEnd = R"(
+.tooltip { flex: 0 1 $width; box-sizing: border-box; min-width: 0; background: $background; color: $text;
+  border: $border-width solid $border; border-radius: $corner-radius; padding: $padding-y $padding-x;
   white-space: pre-wrap; overflow-wrap: anywhere; box-shadow: 0 2px 8px rgba(0, 0, 0, 0.5); }
 .problems { flex: 1 1 160px; box-sizing: border-box; min-width: 0; background: #fff6dc; color: #3d2b00; border-left: 4px solid #f0b429;
-  border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }
+  border-radius: 3px; padding: 4px 10px; font-size: $note-font-size; overflow-wrap: anywhere; }
 .problem { margin: 4px 0; }
 .ph { border: 1px dashed #c9b77a; border-radius: 3px; background: #2a2518; padding: 0 2px; }
 .phnote { flex-basis: 100%; margin: 0; color: #e8ecf0; font-size: 13px; }
-.phnote .ph { color: #f1ede1; }
+.phnote .ph { color: $text; }
 .levels { margin: 0 0 26px; padding: 8px 0 2px 12px; border-left: 3px solid #c9a227; }
 .levels-label { margin: 0 0 8px; color: #fff; font-weight: 600; font-size: 14px; overflow-wrap: anywhere; }
 .over .tooltip { border-color: #ff3b3b; }
-.failed .tooltip { color: #ff9a9a; font-style: italic; }
+.failed .tooltip { color: $warning-text; font-style: italic; }
 </style>
 </head>
 <body>
@@ -76,19 +78,48 @@ std::string CssRatio(int hundredths) {
     return css;
 }
 
+struct TLookSlot {
+    std::string_view Name;  // as the style writes it, after "$"
+    std::string Css;
+};
+
+// The look's values by the names the style gives them.
+std::vector<TLookSlot> LookSlots(const descr::TTooltipLook& look) {
+    return {
+        {"font-size", CssPixels(look.FontSize)},
+        {"line-height", CssRatio(look.LineHeightPercent)},
+        {"width", CssPixels(look.Width)},
+        {"background", CssColour(look.Background)},
+        {"text", CssColour(look.Text)},
+        {"border-width", CssPixels(look.BorderWidth)},
+        {"border", CssColour(look.Border)},
+        {"corner-radius", CssPixels(look.CornerRadius)},
+        {"padding-x", CssPixels(look.PaddingX)},
+        {"padding-y", CssPixels(look.PaddingY)},
+        {"note-font-size", CssPixels(look.NoteFontSize)},
+        {"warning-text", CssColour(look.WarningText)},
+    };
+}
+
+bool IsSlotNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || c == '-';
+}
+
+// The page's head with each $name replaced by the look's value of that name.
 std::string PageHead() {
-    const descr::TTooltipLook& look = descr::kTooltipLook;
-    std::string head(kPageTop);
-    head += CssPixels(look.FontSize) + "/" + CssRatio(look.LineHeightPercent);
-    head += kPageFonts;
-    head += CssPixels(look.Width);
-    head += kPageHeadToTooltip;
-    head += CssPixels(look.Width) +
-            "; box-sizing: border-box; min-width: 0; background: " + CssColour(look.Background) +
-            "; color: " + CssColour(look.Text) + ";\n  border: " + CssPixels(look.BorderWidth) + " solid " +
-            CssColour(look.Border) + "; border-radius: " + CssPixels(look.CornerRadius) +
-            "; padding: " + CssPixels(look.PaddingY) + " " + CssPixels(look.PaddingX) + ";";
-    head += kPageEnd;
+    const std::vector<TLookSlot> slots = LookSlots(descr::kTooltipLook);
+    std::string head;
+    std::size_t from = 0;
+    for (std::size_t at = kPageTop.find('$'); at != std::string_view::npos; at = kPageTop.find('$', from)) {
+        std::size_t end = at + 1;
+        while (end < kPageTop.size() && IsSlotNameCharacter(kPageTop[end])) ++end;
+        const std::string_view name = kPageTop.substr(at + 1, end - at - 1);
+        const auto slot = std::find_if(slots.begin(), slots.end(), [&](const TLookSlot& s) { return s.Name == name; });
+        head.append(kPageTop.substr(from, at - from));
+        head += slot != slots.end() ? std::string_view(slot->Css) : kPageTop.substr(at, end - at);
+        from = end;
+    }
+    head.append(kPageTop.substr(from));
     return head;
 }
 

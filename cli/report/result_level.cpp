@@ -3,10 +3,12 @@
 
 #include <vector>
 
+#include "cli/report/wording.h"
+
 namespace cli {
 
 std::string LevelWords(TResultLevel level) {
-    return level.Learn() ? "подсказка изучения" : "уровень " + std::to_string(level.Number);
+    return level.Learn() ? "подсказка изучения" : "уровень " + Number(level.Number);
 }
 
 std::string LevelsWords(std::span<const TResultLevel> levels) {
@@ -24,7 +26,7 @@ std::string LevelsWords(std::span<const TResultLevel> levels) {
         words = numbers.size() == 1 ? "уровень " : "уровни ";
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (i > 0) words += i + 1 == numbers.size() ? " и " : ", ";
-            words += std::to_string(numbers[i]);
+            words += Number(numbers[i]);
         }
     }
     if (learn) words += words.empty() ? "подсказка изучения" : " и подсказка изучения";

@@ -7,6 +7,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform/output_target.h"
+#include "descr/shared/visible_text.h"
 
 namespace cli {
 
@@ -20,7 +21,7 @@ struct TNamedFile {
 
 std::string Spoken(const TNamedFile& file, bool output) {
     if (file.Path == "-") return output ? "стандартный вывод" : "стандартный ввод";
-    return "«" + file.Path + "» (" + file.Option + ")";
+    return descr::QuotedFileName(file.Path) + " (" + file.Option + ")";
 }
 
 bool Same(const TNamedFile& a, const TNamedFile& b) {

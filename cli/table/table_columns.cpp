@@ -116,7 +116,7 @@ std::string CellPlace(std::uint64_t row, std::size_t column, const std::vector<s
 }
 
 std::string RowLabel(const TRowBlock& block, std::size_t row, const TTableColumns& columns) {
-    std::string label = "строка " + Number(block.RowNumber(row));
+    std::string label = descr::TMessagePlace().Line(block.RowNumber(row)).Words();
     for (const std::size_t key : columns.Keys) {
         label.append(" ").append(descr::Quoted(block.Cell(row, key)));  // on one line of a message, line breaks and all
     }

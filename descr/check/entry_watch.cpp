@@ -9,6 +9,7 @@
 #include "descr/check/turn_check.h"
 #include "descr/descr_result.h"
 #include "descr/replace_pass.h"
+#include "descr/shared/text_place.h"
 #include "descr/shared/utf8.h"
 
 namespace descr {
@@ -36,7 +37,7 @@ std::size_t TVariableCheck::NextWithName(std::size_t variable, std::size_t from,
 
 TEntryOrigin TVariableCheck::Origin(std::size_t variable) const {
     if (!origins_.empty()) return origins_[variable];
-    return {"строка " + std::to_string(variable + 1) + " списка", false, false};
+    return {TMessagePlace().Line(variable + 1).Words() + " списка", false, false};
 }
 
 void TVariableCheck::AppendUnused(std::span<const unsigned char> found, bool inTable,

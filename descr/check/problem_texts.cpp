@@ -43,15 +43,23 @@ std::string Place(std::size_t character) {
     return TMessagePlace().Character(character).Words() + ": ";
 }
 
+// "{name}", "$name$": a new name suggested for an entry, which no word or
+// tag holds.
+std::string Enclosed(std::string_view open, std::string_view name, std::string_view close) {
+    std::string enclosed(open);
+    enclosed.append(name).append(close);
+    return enclosed;
+}
+
 }  // namespace
 
 TDescrProblem BrokenColourTagProblem(std::string_view line, std::size_t at, std::size_t character) {
     const std::string tag(line.substr(at, 2));
     return {TProblemKind::BrokenColourTag,
-            Place(character) + "за «" + tag +
-                "» нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: " +
-                Surroundings(line, at, 2) + ". Допишите цвет полностью, например «" + tag + "ffff0000», или уберите «" +
-                tag + "»."};
+            Place(character) + "за " + Quoted(tag) +
+                " нет восьми шестнадцатеричных цифр цвета (AARRGGBB), игра покажет тег как текст: " +
+                Surroundings(line, at, 2) + ". Допишите цвет полностью, например " + Quoted(tag + "ffff0000") +
+                ", или уберите " + Quoted(tag) + "."};
 }
 
 TDescrProblem CutEntryProblem(const TNamedEntry& cutter, const TNamedEntry& cut,
@@ -111,14 +119,14 @@ constexpr TNounForms kWordNoun = {"слове", "словах", "словах"};
 TDescrProblem UnknownTagProblem(std::string_view text, std::size_t at, std::size_t character, std::string_view letter) {
     std::string typed(1, '|');
     typed.append(letter);
-    std::string said = Place(character) + "«" + typed + "» — не тег игры, она покажет его как текст: " +
-                       Surroundings(text, at, typed.size()) + ". ";
+    std::string said = Place(character) + Quoted(typed) +
+                       " — не тег игры, она покажет его как текст: " + Surroundings(text, at, typed.size()) + ". ";
     const std::string_view meant = MeantTag(letter);
     if (meant.empty()) {
         said += "Теги игры — «|n», «|r» и «|cAARRGGBB»: исправьте букву после «|».";
     } else {
-        if (letter == "с" || letter == "С") said += "Здесь русская буква «" + std::string(letter) + "», а не латинская. ";
-        said += "Скорее всего, имелся в виду «" + std::string(meant) + "»: наберите его в английской раскладке.";
+        if (letter == "с" || letter == "С") said += "Здесь русская буква " + Quoted(letter) + ", а не латинская. ";
+        said += "Скорее всего, имелся в виду " + Quoted(meant) + ": наберите его в английской раскладке.";
     }
     return {TProblemKind::UnknownTag, std::move(said)};
 }
@@ -130,8 +138,8 @@ TDescrProblem EatenTagProblem(const TNamedEntry& entry, std::string_view text, s
     return {TProblemKind::EatenTag,
             "переменная " + Named(entry) + " заменяет часть тега " + Quoted(text.substr(tagAt, tagSize)) + ": " +
                 Surroundings(text, from, to - from) +
-                ", и тег сломается. Переименуйте переменную так, чтобы её имя не задевало теги, например «{" +
-                std::string(entry.Name) + "}».",
+                ", и тег сломается. Переименуйте переменную так, чтобы её имя не задевало теги, например " +
+                Quoted(Enclosed("{", entry.Name, "}")) + ".",
             Subject(TProblemKind::EatenTag, entry)};
 }
 
@@ -139,8 +147,8 @@ TDescrProblem NameInsideWordProblem(const TNamedEntry& entry, std::size_t places
     std::string said = "переменная " + Named(entry) + " заменила часть слова: " + Quoted(entry.Name) + " внутри " +
                        Quoted(word);
     if (places > 1) said += " (всего в " + DescribeCount(places, kWordNoun) + ")";
-    said += ". Если это не опечатка, дайте переменной имя, которого нет в словах, например «{" +
-            std::string(entry.Name) + "}» или «$" + std::string(entry.Name) + "$».";
+    said += ". Если это не опечатка, дайте переменной имя, которого нет в словах, например " +
+            Quoted(Enclosed("{", entry.Name, "}")) + " или " + Quoted(Enclosed("$", entry.Name, "$")) + ".";
     return {TProblemKind::NameInsideWord, std::move(said), Subject(TProblemKind::NameInsideWord, entry)};
 }
 

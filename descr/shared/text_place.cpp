@@ -33,20 +33,30 @@ TMessagePlace& TMessagePlace::Character(std::size_t character) {
     return *this;
 }
 
+TMessagePlace& TMessagePlace::Part(std::size_t part, std::size_t of) {
+    part_ = part;
+    partsOf_ = of;
+    return *this;
+}
+
 std::string TMessagePlace::Words() const {
     std::string words;
-    auto part = [&words](std::string_view noun, std::uint64_t number) {
+    auto add = [&words](std::string_view noun, std::uint64_t number) {
         if (!words.empty()) words += ", ";
         words.append(noun).append(" ").append(GroupedNumber(number));
     };
     if (file_) words.append(*file_);
-    if (argument_) part("аргумент", *argument_);
-    if (line_) part("строка", *line_);
+    if (argument_) add("аргумент", *argument_);
+    if (line_) add("строка", *line_);
     if (column_) {
-        part("столбец", *column_);
+        add("столбец", *column_);
         if (columnName_) words.append(" ").append(Quoted(*columnName_));
     }
-    if (character_) part("символ", *character_);
+    if (character_) add("символ", *character_);
+    if (part_) {
+        add("часть", *part_);
+        words.append(" из ").append(GroupedNumber(partsOf_));
+    }
     return words;
 }
 

@@ -27,10 +27,22 @@ std::string Excerpt(std::string_view text) {
     return cut < text.size() ? std::string(text.substr(0, cut)) + "…" : std::string(text);
 }
 
-std::string Quoted(std::string_view text) {
+namespace {
+
+std::string QuotedWhole(std::string_view text) {
     std::string quoted = "«";
-    AppendVisibleText(quoted, Excerpt(text));
+    AppendVisibleText(quoted, text);
     return quoted += "»";
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+    return QuotedWhole(Excerpt(text));
+}
+
+std::string QuotedFileName(std::string_view path) {
+    return QuotedWhole(path);
 }
 
 }  // namespace descr

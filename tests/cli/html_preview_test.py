@@ -4,8 +4,9 @@ and coloured text goes through lorvane-cli --html, and the test checks what the
 browser built from the page (no element, attribute or script came from the
 user's text; the colour tags, in capitals too, became coloured spans, each
 ending where the game ends it; the check's problem is shown; control
-characters in keys and values show as their symbols, and only "|n" breaks a
-line) and what it drew (the dark panels, the coloured text, the over-limit
+characters in keys show as their symbols, and in the tooltip as the game
+draws them: a typed line break breaks the line as "|n" does, any other
+control character shows as its symbol) and what it drew (the dark panels, the coloured text, the over-limit
 mark, the problem mark), and the game's placeholders drawn as chips with
 their note, the bytes counted as typed. A table of abilities with levels shows
 each description's levels and learn tooltip together, placeholders among them.
@@ -42,12 +43,15 @@ BIG_GREEN = "|cff00ff00" + "█" * 30 + "|r"
 BIG_BLUE_CAPITALS = "|Cff3399ff" + "█" * 30 + "|R после"
 GREY_DIGIT = "|cFF8080801|R пункт"
 BROKEN_TAG = "|cff00Огонь"
-# Real line breaks, CR, tab and a bell in a key and in a value: shown as the
-# symbols U+240A, U+240D, U+2409, U+2407; only "|n" breaks the line.
+# Real line breaks, CR, tab and a bell in a key and in a value: in the key's
+# label shown as the symbols U+240A, U+240D, U+2409, U+2407; in the tooltip
+# the LF and the lone CR break the line, as "|n" does, and the tab and the
+# bell show as their symbols.
 CONTROL_KEY = "ctl\tkey\r\nz"
 CONTROL_ROW = [CONTROL_KEY, "A$vB|nC", "1\n2\r3\t4\x07"]
 CONTROL_LABEL = "строка 7 «ctl\u2409key\u240d\u240az»"
-CONTROL_TOOLTIP = "A1\u240a2\u240d3\u24094\u2407BC"
+CONTROL_TOOLTIP = "A123\u24094\u2407BC"
+CONTROL_BREAKS = 3
 TABLE = [
     ["id", "text", "$v"],
     ["<b>key</b>", HOSTILE],
@@ -188,8 +192,9 @@ def check_dom(dom):
     for piece in ("1 замечание", "за «|c» нет восьми шестнадцатеричных цифр цвета"):
         if piece not in text:
             problems.append(f"the problem is not shown: {piece!r}")
-    if [CONTROL_LABEL, CONTROL_TOOLTIP, 1] not in summary.items:
-        problems.append(f"control characters not shown as symbols: {[i for i in summary.items if 'ctl' in i[0]]}")
+    if [CONTROL_LABEL, CONTROL_TOOLTIP, CONTROL_BREAKS] not in summary.items:
+        problems.append(f"control characters not drawn as the game draws them: "
+                        f"{[i for i in summary.items if 'ctl' in i[0]]}")
     for label, tooltip, _ in summary.items:
         if any(c in label + tooltip for c in "\t\r\n\x07"):
             problems.append(f"a raw control character in {label!r}: {tooltip!r}")

@@ -1,6 +1,7 @@
 // The table writer's quoting and the preview's escaping and colour tags.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "cli/preview/game_placeholders.h"
 #include "cli/preview/preview_page.h"
 #include "cli/table/table_writer.h"
+#include "tests/reference/drawn_controls.h"
 
 using namespace cli;
 
@@ -72,19 +74,38 @@ TEST(GameMarkupHtml, TagsBecomeMarkupAndEverythingElseStaysText) {
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"<img src=x onerror='a()'>&amp;", "&lt;img src=x onerror=&#39;a()&#39;&gt;&amp;amp;"},
         {"|cff\"><b>ab", "|cff&quot;&gt;&lt;b&gt;ab"},
-        // Control characters show as their symbols; only "|n" breaks the line.
+        // Typed line breaks break the line as "|n" does; the other control
+        // characters show as their symbols.
         {"tab\tbell\x07",
          "tab\xE2\x90\x89"
          "bell\xE2\x90\x87"},
-        {"a\nb\r\nc|nd\x7F",
-         "a\xE2\x90\x8A"
-         "b\xE2\x90\x8D\xE2\x90\x8A"
-         "c<br>d\xE2\x90\xA1"},
+        {"a\nb\r\nc|nd\x7F", "a<br>b<br>c<br>d\xE2\x90\xA1"},
+        {"|cffff0000a\r\nb<",
+         "<span class=\"c\" style=\"color:#ff0000\">a</span><br><span class=\"c\" "
+         "style=\"color:#ff0000\">b&lt;</span>"},
     };
     for (const auto& c : cases) {
         std::string html;
         AppendGameMarkupHtml(html, c.line);
         EXPECT_EQ(html, c.html) << c.line;
+    }
+}
+
+// The table of typed control characters that the window's hint is held to
+// as well: a break as <br>, every other control character as its symbol.
+TEST(GameMarkupHtml, ControlCharactersAsTheGameDrawsThem) {
+    for (const auto& c : reference::kDrawnControlsCases) {
+        std::string expected;
+        for (const char ch : c.Drawn) {
+            if (ch == '\n') {
+                expected += "<br>";
+            } else {
+                expected += ch;
+            }
+        }
+        std::string html;
+        AppendGameMarkupHtml(html, c.Line);
+        EXPECT_EQ(html, expected) << c.Line;
     }
 }
 
@@ -158,4 +179,22 @@ TEST(PreviewPage, SelfContainedWithBytesTheOverLimitMarkAndProblems) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
     EXPECT_NE(page.find("default-src 'none'"), std::string::npos);
+}
+
+// The style takes the tooltip's look, which the window's hint is drawn with
+// too, at every place it names one of its values.
+TEST(PreviewPage, StyleCarriesTheTooltipLook) {
+    const std::string page = PreviewPageStart(std::nullopt);
+    for (const std::string_view css : {
+             "font: 15px/1.45 \"Segoe UI\"",
+             ".head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: 560px;",
+             ".tooltip { flex: 0 1 560px; box-sizing: border-box; min-width: 0; background: #0b0d12; color: #f1ede1;\n"
+             "  border: 2px solid #8a7a4f; border-radius: 4px; padding: 10px 12px;\n",
+             "border-radius: 3px; padding: 4px 10px; font-size: 13px; overflow-wrap: anywhere; }",
+             ".phnote .ph { color: #f1ede1; }",
+             ".failed .tooltip { color: #ff9a9a; font-style: italic; }",
+         }) {
+        EXPECT_NE(page.find(css), std::string::npos) << css;
+    }
+    EXPECT_EQ(page.find('$'), std::string::npos) << "a value of the look not filled in";
 }

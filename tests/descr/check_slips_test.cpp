@@ -209,6 +209,15 @@ TEST(CheckSlips, NameGivenTwice) {
     EXPECT_EQ(listed.Problems[0].Text.find(
                   "переменная «DMG» (строка 3 списка) повторяет имя переменной «DMG» (строка 1 списка)"),
               0u);
+    // Its row numbers grouped as every number in a message is.
+    std::vector<std::string> longList = {"DMG=1"};
+    for (int i = 0; i < 1'000; ++i) longList.push_back(std::string("v").append(std::to_string(i)).append("=2"));
+    longList.push_back("DMG=3");
+    const auto longListed = GenerateCheckedDescription(lines, TVariableList(longList), {});
+    ASSERT_EQ(longListed.Problems.size(), 1u);
+    EXPECT_EQ(longListed.Problems[0].Text.find("переменная «DMG» (строка 1\u00A0002 списка) повторяет имя переменной "
+                                               "«DMG» (строка 1 списка)"),
+              0u);
 }
 
 // The plain pass and the index, forced, over texts long enough to span many

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "descr/game_markup.h"
+#include "descr/shared/visible_text.h"
+#include "tests/reference/drawn_controls.h"
 
 using descr::ReadGameMarkup;
 using descr::TMarkupRun;
@@ -68,6 +70,9 @@ TEST(GameMarkup, RunsAsTheGameDrawsThem) {
         {"50|% урона|x", {"-:50|% урона|x"}},
         {"||n", {"-:|", "|n"}},
         {"|cffff00zz|cff00ff00ok", {"-:|cffff00zz", "00ff00:ok"}},
+        // A typed line break breaks the line as "|n" does, in the colour in force.
+        {"|cffffcc00a\nb|r\r\nc\rd", {"ffcc00:a", "|n(ffcc00)", "ffcc00:b", "|n", "-:c", "|n", "-:d"}},
+        {"a\tb", {"-:a\tb"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Drawn(c.line), c.drawn) << c.line;
 }
@@ -103,6 +108,33 @@ TEST(GameMarkup, RunsPointIntoTheLine) {
     EXPECT_EQ(runs[2].Offset, 14u);
     EXPECT_EQ(runs[3].Offset, 16u);
     EXPECT_EQ(runs[3].Text.data(), line.data() + 16);
+}
+
+// Typed line breaks and the other control characters, drawn by the reading
+// and the text layer's symbols: the cases the page and the hint are held to.
+TEST(GameMarkup, ControlCharactersAsTheGameDrawsThem) {
+    for (const auto& c : reference::kDrawnControlsCases) {
+        std::string drawn;
+        for (const TMarkupRun& run : ReadGameMarkup(c.Line)) {
+            drawn += run.Kind == TMarkupRun::TKind::LineBreak ? "\n" : descr::VisibleControls(run.Text);
+        }
+        EXPECT_EQ(drawn, c.Drawn) << c.Line;
+    }
+}
+
+// A typed break is a run of its bytes, CR LF as one break.
+TEST(GameMarkup, ATypedBreakIsARunOfItsBytes) {
+    const std::string_view line = "a\r\nb\rc\nd|ne";
+    const auto runs = ReadGameMarkup(line);
+    ASSERT_EQ(runs.size(), 9u);
+    const std::string_view breaks[] = {"\r\n", "\r", "\n", "|n"};
+    const std::size_t offsets[] = {1, 4, 6, 8};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const TMarkupRun& run = runs[2 * i + 1];
+        EXPECT_EQ(run.Kind, TMarkupRun::TKind::LineBreak) << i;
+        EXPECT_EQ(run.Text, breaks[i]) << i;
+        EXPECT_EQ(run.Offset, offsets[i]) << i;
+    }
 }
 
 // Whoever draws only the start of a long line reads only that.

@@ -89,6 +89,10 @@ TEST(VisibleText, ControlCharactersAsSymbolsAndQuoting) {
     for (int i = 0; i < 50; ++i) cyrillic += "ж";
     EXPECT_EQ(Quoted(cyrillic), "«" + cyrillic.substr(0, 80) + "…»");
     EXPECT_EQ(Quoted(std::string(39, 'x') + "\tyz"), "«" + std::string(39, 'x') + "␉…»");
+    // A file's name whole, however long: its last part is what tells it apart.
+    const std::string path = "/home/игрок/Warcraft III/Maps/Моя карта/способности.csv";
+    EXPECT_EQ(QuotedFileName(path), "«" + path + "»");
+    EXPECT_EQ(QuotedFileName("a\nb.txt"), "«a␊b.txt»");
 }
 
 TEST(MessagePlace, OneShapeWithThePartsThatApply) {
@@ -100,9 +104,11 @@ TEST(MessagePlace, OneShapeWithThePartsThatApply) {
     EXPECT_EQ(TMessagePlace().Column(1, "").Words(), "столбец 1 «»");
     EXPECT_EQ(TMessagePlace().File("«v.txt»").Line(2).Words(), "«v.txt», строка 2");
     EXPECT_EQ(TMessagePlace().Argument(3).Words(), "аргумент 3");
+    EXPECT_EQ(TMessagePlace().Part(3, 4).Words(), "часть 3 из 4");
     // Numbers grouped as sizes are, a long column name cut.
     EXPECT_EQ(TMessagePlace().Line(1'002).Column(12'345, std::string(45, 'c')).Character(1'000'000).Words(),
               "строка 1\u00A0002, столбец 12\u00A0345 «" + std::string(40, 'c') + "…», символ 1\u00A0000\u00A0000");
+    EXPECT_EQ(TMessagePlace().Part(1'001, 1'002).Words(), "часть 1\u00A0001 из 1\u00A0002");
     // One entry from two sources, told apart.
     EXPECT_EQ(TMessagePlace::BothSources("«defaults.vars», строка 1", TMessagePlace().Column(5)),
               "«defaults.vars», строка 1; столбец 5 таблицы");

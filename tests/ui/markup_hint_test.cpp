@@ -1,6 +1,7 @@
 // The result box's hint, driven with real pointer and keyboard input: it
 // comes after the system's hover time over a result, shows the line as the
-// game draws it (its colours read back from the hint's pixels) and the
+// game draws it (its colours read back from the hint's pixels, its typed
+// line breaks and control characters as the page draws them) and the
 // problems below it, is scaled for the DPI, and goes when the pointer leaves,
 // on a key and on a click.
 #include <algorithm>
@@ -251,6 +252,18 @@ TEST_F(MarkupHint, AKeyOrAClickTakesItAway) {
     ASSERT_TRUE(Shown());
     ClickWherePointerIs();
     EXPECT_TRUE(PumpUntil([] { return !Shown(); }, HoverDeadline())) << "a click";
+}
+
+// Line breaks and a tab typed into a variable's value reach the hint as the
+// game draws them, as the preview page draws them too: each break breaks the
+// line, the tab shows as its symbol.
+TEST_F(MarkupHint, TypedBreaksBreakTheLineAndATabShowsAsItsSymbol) {
+    Form1->ListBoxVariableList->AddItem("ЗНАЧ=a\tb\nc\r\nd\re");
+    Generate("ЗНАЧ|nж");
+    RestOnMemo();
+    ASSERT_TRUE(Shown());
+    const std::string shown = ShownText();
+    EXPECT_EQ(shown, "a\u2409b\r\nc\r\nd\r\ne\r\nж\r\n");
 }
 
 // A line far longer than the screen shows what fits in the work area and

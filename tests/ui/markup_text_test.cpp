@@ -1,6 +1,7 @@
 // Reading a line of markup into the coloured text the hint lays out: the
-// runs in their colours, the page's plain-text rules, and only the start of a
-// line read when only that can be shown.
+// runs in their colours, control characters drawn as the game and the
+// preview page draw them, and only the start of a line read when only that
+// can be shown.
 #include "ui/hint/markup_text.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "forms/win_text.h"
+#include "tests/reference/drawn_controls.h"
 
 namespace {
 
@@ -35,8 +39,13 @@ TEST(ReadMarkup, RunsInTheirColoursAndOnlyTheStartOfALongLine) {
         {"a colour over a break", "|CFF00FF00a|nb", 100, L"a\nb", {kGreen, kGreen, kGreen}, false},
         {"a colour's end last", "|cffff0000a|r", 100, L"a", {kRed}, false},
         {"a broken tag is text", "|cff12x", 100, L"|cff12x", {}, false},
-        {"a tab to the next stop, a control character", "a\tb\x01", 100, L"a       b\u2401", {}, false},
-        {"line breaks of any kind", "a\r\nb\rc", 100, L"a\nb\nc", {}, false},
+        {"a tab and a control character as symbols", "a\tb\x01", 100, L"a\u2409b\u2401", {}, false},
+        {"line breaks of any kind, in the colour in force",
+         "|cffff0000a\r\nb\rc",
+         100,
+         L"a\nb\nc",
+         {kRed, kRed, kRed, kRed, kRed},
+         false},
         // 2 units may be shown: 32 bytes are read, which end inside the
         // fourth tag; it is left out whole instead of showing as text.
         {"a tag across the end of what is read", "a|cff00ff00|cff00ff00|cff00ff00|cffff0000b", 2, L"a", {kLight}, true},
@@ -50,6 +59,33 @@ TEST(ReadMarkup, RunsInTheirColoursAndOnlyTheStartOfALongLine) {
         }
         EXPECT_EQ(text.More, c.more);
     }
+}
+
+// The table of typed control characters that the preview page is held to as
+// well: read into the units the hint lays out ('\n' where a line breaks), and
+// laid out, each drawn line a line of the hint.
+TEST(ReadMarkup, ControlCharactersAsTheGameDrawsThem) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (const auto& c : reference::kDrawnControlsCases) {
+        SCOPED_TRACE(c.Line);
+        const hint::TColouredText text = hint::ReadMarkup(c.Line, kLight, 100);
+        EXPECT_EQ(text.Units, forms::WideFromUtf8(c.Drawn));
+        EXPECT_FALSE(text.More);
+        hint::TShownText shown;
+        hint::LayOutText(dc, text, 1000, 10, shown);
+        std::wstring lines;
+        hint::AppendShownPlainText(lines, shown);
+        std::wstring expected;
+        for (const wchar_t unit : forms::WideFromUtf8(c.Drawn)) {
+            if (unit == L'\n') {
+                expected += L"\r\n";
+            } else {
+                expected += unit;
+            }
+        }
+        EXPECT_EQ(lines, expected + L"\r\n");
+    }
+    DeleteDC(dc);
 }
 
 std::string Repeated(std::string_view piece, std::size_t times) {

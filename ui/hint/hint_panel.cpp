@@ -30,14 +30,13 @@ constexpr int kLineHeightPercent = kLook.LineHeightPercent;
 constexpr unsigned kPanelColour = kLook.Background;
 constexpr unsigned kTextColour = kLook.Text;
 constexpr unsigned kBorderColour = kLook.Border;
-// The notes: in the page's smaller size, in its colour for a failure, below
-// a rule in the border's colour with a gap on either side.
-constexpr int kNoteHeight = 13;
-constexpr unsigned kNoteColour = 0xFF9A9A;
-constexpr int kRuleGap = 8;
-constexpr int kRuleWidth = 1;
+// The notes: smaller, in the warning colour, below a rule in the border's
+// colour with a gap on either side.
+constexpr int kNoteHeight = kLook.NoteFontSize;
+constexpr unsigned kNoteColour = kLook.WarningText;
+constexpr int kRuleGap = kLook.NoteRuleGap;
+constexpr int kRuleWidth = kLook.NoteRuleWidth;
 constexpr std::string_view kNoteBullet = "\u2022 ";
-constexpr std::string_view kNoteBreak = "\n\u2022 ";
 
 // In the system's font for messages, as the page's first choice: Segoe UI
 // where Windows has it.
@@ -85,7 +84,8 @@ void LayOutHintPanel(HDC dc, TControlHost& host, UINT dpi, const RECT& workArea,
     const COLORREF colour = ColorOf(Colour(kNoteColour));
     for (std::size_t start = 0; start < notes.size();) {
         const std::size_t end = std::min(notes.find('\n', start), notes.size());
-        AppendPlainText(text, start == 0 ? kNoteBullet : kNoteBreak, colour);
+        if (start > 0) AppendLineBreak(text, colour);
+        AppendPlainText(text, kNoteBullet, colour);
         AppendPlainText(text, notes.substr(start, end - start), colour);
         start = end + 1;
     }

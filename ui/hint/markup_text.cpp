@@ -14,7 +14,6 @@ using forms::WideFromUtf8;
 
 namespace {
 
-constexpr std::size_t kTabColumns = 8;
 constexpr wchar_t kEllipsis = L'\u2026';
 // Bytes read for each unit that may be shown: a character of four bytes with
 // a colour tag before it fits; many tags before each character do not, and
@@ -40,8 +39,8 @@ std::string_view ShownStart(std::string_view line, std::size_t maxBytes) {
     return line.substr(0, end);
 }
 
-// Control characters show as the symbols that stand for them, as on the
-// preview page.
+// Control characters show as the symbols that stand for them, as the game
+// draws them in a text run and the preview page shows them.
 wchar_t Visible(wchar_t unit) {
     const char32_t picture = descr::ControlPicture(unit);
     return picture != 0 ? static_cast<wchar_t>(picture) : unit;
@@ -88,27 +87,13 @@ void EndWithEllipsis(HDC dc, TShownText& shown, int width, int lineRight, COLORR
 
 void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour) {
     const std::wstring wide = WideFromUtf8(utf8);
-    // Where the current line began, for the tab stops: looked for once, then
-    // moved on at each break.
-    std::size_t lineStart = text.Units.rfind(L'\n') + 1;  // 0 when there is none
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        wchar_t unit = wide[i];
-        std::size_t count = 1;
-        if (unit == L'\r') {
-            if (i + 1 < wide.size() && wide[i + 1] == L'\n') ++i;
-            unit = L'\n';
-        } else if (unit == L'\t') {
-            count = kTabColumns - (text.Units.size() - lineStart) % kTabColumns;
-            unit = L' ';
-        } else if (unit != L'\n') {
-            unit = Visible(unit);
-        }
-        for (; count > 0; --count) {
-            text.Units.push_back(unit);
-            text.Colours.push_back(colour);
-        }
-        if (unit == L'\n') lineStart = text.Units.size();
-    }
+    for (const wchar_t unit : wide) text.Units.push_back(Visible(unit));
+    text.Colours.resize(text.Units.size(), colour);
+}
+
+void AppendLineBreak(TColouredText& text, COLORREF colour) {
+    text.Units.push_back(L'\n');
+    text.Colours.push_back(colour);
 }
 
 TColouredText ReadMarkup(std::string_view line, COLORREF defaultColour, std::size_t maxUnits) {
@@ -118,8 +103,7 @@ TColouredText ReadMarkup(std::string_view line, COLORREF defaultColour, std::siz
         const COLORREF colour =
             run.Coloured ? RGB((run.Rgb >> 16) & 0xFF, (run.Rgb >> 8) & 0xFF, run.Rgb & 0xFF) : defaultColour;
         if (run.Kind == descr::TMarkupRun::TKind::LineBreak) {
-            text.Units.push_back(L'\n');
-            text.Colours.push_back(colour);
+            AppendLineBreak(text, colour);
             continue;
         }
         // A character of at most four bytes gives at least one unit: no more

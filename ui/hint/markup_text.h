@@ -1,6 +1,8 @@
 // A line of the game's markup laid out and drawn as the game draws it: the
-// runs of the core's one reading (descr/game_markup.h) in their colours, |n
-// breaking the line, and the lines broken at a width as a browser breaks text
+// runs of the core's one reading (descr/game_markup.h) in their colours, its
+// breaks ("|n" and typed line breaks) breaking the line, the other control
+// characters as their symbols, as the preview page draws them too, and the
+// lines broken at a width as a browser breaks text
 // that keeps its spaces and may break a word anywhere (CSS white-space:
 // pre-wrap, overflow-wrap: anywhere): after spaces, which hang past the edge,
 // or where the line is full when a word is longer than a line. Only as much
@@ -24,10 +26,12 @@ struct TColouredText {
     bool More = false;  // text was left out at the end
 };
 
-// Appends text as the preview page shows it: CR LF, CR and LF break the
-// line, a tab reaches the next stop of eight characters, and the other
-// control characters show as their visible symbols.
+// Appends text that breaks no line: every control character in it, a tab,
+// CR and LF among them, shows as the symbol that stands for it, as in a text
+// run of the markup (descr/game_markup.h).
 void AppendPlainText(TColouredText& text, std::string_view utf8, COLORREF colour);
+// Ends the line: what is appended next begins a new one.
+void AppendLineBreak(TColouredText& text, COLORREF colour);
 
 // The start of a line of markup, at most `maxUnits` units of it, its text
 // without a colour of its own in `defaultColour`.

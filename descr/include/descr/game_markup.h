@@ -1,8 +1,12 @@
-// Reading a finished line as the game draws it: "|n" breaks the line, "|c" or
+// Reading a finished line as the game draws it: "|n" breaks the line, and so
+// does a line break typed into it (CR LF, a lone LF or a lone CR); "|c" or
 // "|C" with eight hex digits AARRGGBB starts the colour RRGGBB, "|r" or "|R"
 // goes back to the default colour, and everything else is text, shown as
-// typed. The preview page, the window's hint and the check all read the
-// markup through this one place.
+// typed, but for the control characters left in it, a tab among them, which
+// are drawn as the symbols that stand for them (ControlPicture,
+// descr/shared/utf8.h). The preview page, the window's hint and the check all
+// read the markup through this one place, so that the page and the hint draw
+// a line alike.
 #pragma once
 
 #include <cstddef>
@@ -27,11 +31,12 @@ inline constexpr std::size_t kColourTagSize = 10;  // "|c" and AARRGGBB
 TMarkupTag TagAt(std::string_view line, std::size_t at);
 
 // A piece of the line as it is drawn: text in one colour, or a line break.
+// Text holds no CR or LF: each is a break of its own.
 struct TMarkupRun {
     enum class TKind { Text, LineBreak };
 
     TKind Kind = TKind::Text;
-    std::string_view Text;   // the bytes as typed (never empty for text; "|n" for a break)
+    std::string_view Text;   // the bytes as typed (never empty for text; "|n", CR LF, LF or CR for a break)
     bool Coloured = false;   // false: the default colour
     std::uint32_t Rgb = 0;   // 0xRRGGBB while Coloured; the alpha pair is not drawn
     std::size_t Offset = 0;  // where the run begins in the line, in bytes

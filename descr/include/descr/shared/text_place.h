@@ -25,6 +25,7 @@ public:
     // The name is shown when the header gives one for the column.
     TMessagePlace& Column(std::size_t column, std::optional<std::string_view> name = std::nullopt);
     TMessagePlace& Character(std::size_t character);
+    TMessagePlace& Part(std::size_t part, std::size_t of);  // "часть 3 из 4": of a level series
 
     std::string Words() const;
     // One thing from two sources, told apart: an entry of a file of entries
@@ -39,6 +40,8 @@ private:
     std::optional<std::size_t> column_;
     std::optional<std::string_view> columnName_;
     std::optional<std::size_t> character_;
+    std::optional<std::size_t> part_;
+    std::size_t partsOf_ = 0;
 };
 
 struct TTextPlace {

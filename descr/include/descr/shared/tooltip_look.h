@@ -18,6 +18,17 @@ struct TTooltipLook {
     std::uint32_t Border;
     int FontSize;           // the text's height
     int LineHeightPercent;  // each line's height over the text's: 145 is 1.45
+    // The notes about a line: the problems beside the page's tooltip, and
+    // the notes below the hint's line, in a smaller size.
+    int NoteFontSize;
+    // Text that warns: a line that could not be made, on the page; the
+    // notes, in the hint.
+    std::uint32_t WarningText;
+    // The hint's rule between its line and its notes, in the border's
+    // colour, with this gap above and below; on the page the notes stand
+    // beside the tooltip instead.
+    int NoteRuleWidth;
+    int NoteRuleGap;
 };
 
 inline constexpr TTooltipLook kTooltipLook = {
@@ -31,6 +42,10 @@ inline constexpr TTooltipLook kTooltipLook = {
     .Border = 0x8A7A4F,
     .FontSize = 15,
     .LineHeightPercent = 145,
+    .NoteFontSize = 13,
+    .WarningText = 0xFF9A9A,
+    .NoteRuleWidth = 1,
+    .NoteRuleGap = 8,
 };
 
 }  // namespace descr
