@@ -131,16 +131,20 @@ TEST(HelpText, EachOptionInItsColumnAndTheUsageReminder) {
              "  --sep ,|;|tab           разделитель (по умолчанию — по строке заголовка)\n",
              "  --encoding utf-8|cp1251|utf-16le|utf-16be\n"
              "                          кодировка входных файлов без метки порядка байтов\n",
-             "  --version               версия программы\n\nКод возврата:",
+             "  --version               версия программы\n  Сообщения в стандартном потоке ошибок идут в одном порядке",
+             "Строки карты:\n  --fit N                 заменять 17 русских букв латинскими двойниками\n",
              "Проверка:\n  --no-check              не проверять описания\n"
              "  --strict                при замечаниях завершаться с кодом 4\n",
              "4 — есть\nзамечания проверки и задан --strict (1 важнее 4, 4 важнее 3).\n",
          }) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(help.find("  --table"), std::string::npos);  // a way of running, not listed among the options
+    // Ways of running, not listed among the options.
+    EXPECT_EQ(help.find("  --table"), std::string::npos);
+    EXPECT_EQ(help.find("  --wts"), std::string::npos);
     EXPECT_EQ(UsageText(),
               "Использование: lorvane-cli [параметры] [ФАЙЛ]\n"
               "               lorvane-cli --table ТАБЛИЦА [параметры]\n"
+              "               lorvane-cli --wts ФАЙЛ [параметры]\n"
               "Подробнее: lorvane-cli --help\n");
 }

@@ -157,7 +157,8 @@ CASES = [
      "lorvane-cli: аргумент 2 «" + "ж" * 40 + "…»: Значение переменной не может быть пустым!\n"),
     ("a huge unknown option", ["--" + "q" * 5000], {}, b"", 2, "",
      "lorvane-cli: неизвестный параметр «" + "-" * 2 + "q" * 38 + "…».\n" + USAGE_LINE + "\n"
-     "               lorvane-cli --table ТАБЛИЦА [параметры]\nПодробнее: lorvane-cli --help\n"),
+     "               lorvane-cli --table ТАБЛИЦА [параметры]\n"
+     "               lorvane-cli --wts ФАЙЛ [параметры]\nПодробнее: lorvane-cli --help\n"),
     ("a huge key in a failed row", ["--table", "t.csv", "--key", "id"],
      {"t.csv": "id,text\n" + "k" * 1000 + ",x,1\n"}, b"", 1, None,
      "lorvane-cli: строка 2 «" + "k" * 40 + "…»: лишняя непустая ячейка 3: в заголовке всего 2 столбца.\n"),

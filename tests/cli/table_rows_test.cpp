@@ -133,7 +133,7 @@ struct TBatchRun {
         : Source(std::move(columns), TTableWriter(';', "\n"), false),
           Output(Source.ResultOutput(encoding)),
           Results(TableVariables(descr::TVariableList(entries), Source.Columns()), Source.TextColumn(),
-                  Source.ColumnCount(), {{options, false, false}, std::nullopt}),
+                  Source.ColumnCount(), {{options, false, false, false}, std::nullopt, std::nullopt}),
           Settings{&Source, Output.get(), false, false, {}, nullptr} {}
 
     void Work(TDescriptionBatch& batch) { WorkBatch(batch, Results, Settings); }
