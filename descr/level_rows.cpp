@@ -69,9 +69,7 @@ TLevelRows::TImpl::TImpl(std::vector<TRowVariable> variables, std::size_t column
 std::vector<TRowVariable> TLevelRows::TImpl::GeneratorVariables() const {
     std::vector<TRowVariable> variables;
     if (!settings_.LevelName.empty()) {
-        TRowVariable level{settings_.LevelName, std::nullopt, columnCount_ + ownColumns_, {}, {}};
-        level.Origin.Place = "--level-var";
-        variables.push_back(std::move(level));
+        variables.push_back({settings_.LevelName, std::nullopt, columnCount_ + ownColumns_, {}, settings_.LevelOrigin});
     }
     for (std::size_t i = 0; i < variables_.size(); ++i) {
         TRowVariable variable = variables_[i];

@@ -3,6 +3,7 @@
 // tooltip.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,33 @@ TEST(LevelRows, ThePrefixOfAColumnNamedWithAnEqualsSign) {
     levels.Prepare(rows);
     TRowGenerator generator(levels.GeneratorVariables(), 0, TGenerationSettings{});
     EXPECT_EQ(Texts(generator.GenerateRows(levels)), (std::vector<std::string>{"d=1", "2"}));
+}
+
+// The level's name is named in problems by what it is, or by where the
+// caller says it was set.
+TEST(LevelRows, ProblemsNameTheLevelsNameByItsOrigin) {
+    struct TCase {
+        std::optional<std::string> Place;
+        std::string Named;
+    };
+    const TCase cases[] = {{std::nullopt, "«$N» (номер уровня)"}, {"--level-var", "«$N» (--level-var)"}};
+    for (const TCase& c : cases) {
+        TLevelSettings settings;
+        settings.LevelName = "$N";
+        if (c.Place) settings.LevelOrigin.Place = *c.Place;
+        TRowVariable series = EntryVariable("$N2=5/7");
+        series.Origin = {"аргумент 2", true, false};
+        TLevelRows levels({series}, 1, settings);
+        const TRows rows(std::vector<std::vector<std::string>>{{"$N2"}});
+        levels.Prepare(rows);
+        TRowGenerator generator(levels.GeneratorVariables(), 0, TGenerationSettings{{}, true, false});
+        EXPECT_EQ(Texts(generator.GenerateRows(levels)), (std::vector<std::string>{"12", "22"}));
+        ASSERT_EQ(generator.Problems().size(), 2u) << c.Named;
+        EXPECT_EQ(generator.Problems()[0].Problem.Text,
+                  "переменная " + c.Named +
+                      " применяется раньше переменной «$N2» (аргумент 2) и режет её имя: «$N2» в тексте становится "
+                      "«12», и «$N2» уже не подставится. Поставьте «$N2» раньше «$N» или переименуйте одну из них.");
+    }
 }
 
 TEST(LearnTooltip, LinesWithSeriesOncePerLevel) {

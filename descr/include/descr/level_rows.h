@@ -24,6 +24,9 @@ struct TLevelSettings {
     // Stands for the level's number (1, 2, ...), applied before every other
     // variable; empty for none.
     std::string LevelName;
+    // Where the level's name came from, as the check's problems name it:
+    // «LVL» (номер уровня) unless the caller says where it set the name.
+    TEntryOrigin LevelOrigin{"номер уровня"};
     // AARRGGBB: each series is written whole at every level, the level's part
     // in this colour. Empty: the level's part alone.
     std::string SeriesColour;
