@@ -1,7 +1,8 @@
-// The door into the generator: one description generated, with the check
-// when asked for (the entries watched while they are applied, the working
-// text and the finished line read for tags the game would show as text), or
-// without it through the generator's plain steps.
+// The door into the generator: a description, or the learn tooltip of an
+// ability with levels, generated with the check when asked for (the entries
+// watched while they are applied, the working text and the finished line
+// read for tags the game would show as text), or without it through the
+// generator's plain steps.
 #include "descr/generation.h"
 
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "descr/check/entry_watch.h"
 #include "descr/generate_description.h"
+#include "descr/learn_tooltip.h"
 
 namespace descr {
 
@@ -46,6 +48,24 @@ TCheckedDescription Generate(const TDescrRequest& request) {
     if (!origins.empty()) origins.resize(request.Entries.size());
     return GenerateChecked(request.Lines, request.Entries, std::move(origins), settings.Options,
                            settings.MeasureSaving);
+}
+
+TCheckedDescription GenerateLearn(const TLearnRequest& request) {
+    const TGenerationSettings& settings = request.Settings;
+    if (!settings.Check) {
+        return {GenerateLearnTooltip(request.Lines, request.Levels, request.LevelNames, settings.Options,
+                                     settings.MeasureSaving),
+                {}};
+    }
+    // The check reads the text before the look-alike swap, as in a
+    // description: the tooltip is written unswapped, then swapped and checked
+    // as a line of its own.
+    const TDescrResult written = GenerateLearnTooltip(request.Lines, request.Levels, request.LevelNames,
+                                                      {.ReplaceToN = settings.Options.ReplaceToN});
+    if (!written.Ok()) return {written, {}};
+    const std::string_view line = written.Text;
+    return Generate(
+        {std::span(&line, 1), {}, {}, {{.ExtendDescr = settings.Options.ExtendDescr}, true, settings.MeasureSaving}});
 }
 
 }  // namespace descr
