@@ -1,16 +1,13 @@
-// Generating a description with the check: the entries watched while they
-// are applied, the working text read for letters after "|" that make no tag,
-// the finished line for broken colour tags.
+// The check's reading of a text for tags the game would show as text: the
+// working text for letters after "|" that make no tag, the finished line for
+// broken colour tags; and the window's list generated with the check.
 #include "descr/description_check.h"
 
-#include "descr/generation.h"
-
-#include <utility>
-
-#include "descr/check/entry_watch.h"
 #include "descr/check/problem_texts.h"
+#include "descr/check/tag_checks.h"
 #include "descr/check/turn_check.h"
 #include "descr/game_markup.h"
+#include "descr/generation.h"
 #include "descr/shared/utf8.h"
 
 namespace descr {
@@ -38,42 +35,6 @@ void CheckTagLetters(std::string_view text, std::vector<TDescrProblem>& problems
         counted = at;
         problems.push_back(UnknownTagProblem(text, at, characters + 1, letter));
     }
-}
-
-namespace {
-
-// With no origins, the entries are the window's list.
-TCheckedDescription GenerateChecked(std::span<const std::string_view> lines, std::span<const TVariable> entries,
-                                    std::vector<TEntryOrigin> origins, TDescrOptions options, bool measureSaving) {
-    std::vector<std::string_view> names;
-    names.reserve(entries.size());
-    for (const TVariable& entry : entries) names.push_back(entry.Name);
-    const TVariableCheck check(std::move(names), std::move(origins));
-
-    TCheckedDescription checked;
-    std::vector<unsigned char> found(entries.size(), 0);
-    TEntryWatch watch(check, {entries, {}, {}}, found, &checked.Problems);
-    checked.Result = GenerateWatchedDescription(lines, entries, options, measureSaving, watch);
-    if (!checked.Result.Ok()) {
-        checked.Problems.clear();
-        return checked;
-    }
-    check.AppendUnused(found, false, checked.Problems);
-    CheckColourTags(checked.Result.Text, checked.Problems);
-    return checked;
-}
-
-}  // namespace
-
-TCheckedDescription Generate(const TDescrRequest& request) {
-    const TGenerationSettings& settings = request.Settings;
-    if (!settings.Check) {
-        return {GenerateDescription(request.Lines, request.Entries, settings.Options, settings.MeasureSaving), {}};
-    }
-    std::vector<TEntryOrigin> origins(request.Origins.begin(), request.Origins.end());
-    if (!origins.empty()) origins.resize(request.Entries.size());
-    return GenerateChecked(request.Lines, request.Entries, std::move(origins), settings.Options,
-                           settings.MeasureSaving);
 }
 
 TCheckedDescription GenerateCheckedDescription(std::span<const std::string_view> lines, const TVariableList& variables,

@@ -7,6 +7,7 @@
 #include "descr/apply_variables.h"
 #include "descr/check/entry_watch.h"
 #include "descr/check/problem_texts.h"
+#include "descr/check/tag_checks.h"
 #include "descr/check/turn_check.h"
 #include "descr/name_search.h"
 #include "descr/row_generator.h"

@@ -3,7 +3,6 @@
 #include "descr/row_results.h"
 
 #include "descr/descr_lines.h"
-#include "descr/learn_tooltip.h"
 
 namespace descr {
 
@@ -111,8 +110,8 @@ void TRowResults::TImpl::GenerateLearn(const TRowCells& rows, std::size_t row) {
     for (std::size_t level = 0; level < levelCount; ++level) Levels->LevelEntries(row, level, LevelEntries[level]);
     Levels->LevelNames(row, LevelNames);
     SplitDescrText(rows.Cell(row, Settings.Levels->LearnColumn.value_or(TextColumn)), Lines);
-    TCheckedDescription learn = GenerateCheckedLearnTooltip(
-        Lines, std::span(LevelEntries).first(levelCount), LevelNames, Settings.Generation);
+    TCheckedDescription learn =
+        GenerateLearn({Lines, std::span(LevelEntries).first(levelCount), LevelNames, Settings.Generation});
     const std::size_t first = Problems.size();
     for (TDescrProblem& problem : learn.Problems) Problems.push_back(std::move(problem));
     Learn.push_back(std::move(learn.Result));

@@ -28,12 +28,6 @@ int TListBox::Count() const {
     return static_cast<int>(Items().size());
 }
 
-std::string TListBox::Item(int index) const {
-    const auto& rows = Items();
-    return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? rows[static_cast<std::size_t>(index)]
-                                                                       : std::string();
-}
-
 const std::vector<std::string>& TListBox::Items() const {
     if (!rows_) {
         std::vector<std::string> rows;

@@ -22,7 +22,6 @@ public:
     void DeleteItem(int index);
     void Clear();
     int Count() const;
-    std::string Item(int index) const;  // empty past the end
     const std::vector<std::string>& Items() const;
     int ItemIndex() const;  // -1 when no row is selected
     void SetItemIndex(int index);

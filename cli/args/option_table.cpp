@@ -145,6 +145,7 @@ std::vector<TOption> MakeOptions() {
          [](T& t, U u) {
              t.Args.Levels = true;
              t.Args.LevelSettings.LevelName = LevelText(u, "имя", true);
+             t.Args.LevelSettings.LevelOrigin.Place = u.Name;
          }},
         {"--series-colour", 0, "AARRGGBB", S::Levels,
          "писать серию целиком на каждом уровне,\nчасть текущего уровня — этим цветом",

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "descr/check/problem_texts.h"
+#include "descr/check/tag_checks.h"
 #include "descr/check/turn_check.h"
 #include "descr/descr_result.h"
 #include "descr/replace_pass.h"

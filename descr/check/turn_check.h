@@ -4,6 +4,8 @@
 // can do at all is told by the name alone, so that most names cost no look.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <string_view>
 

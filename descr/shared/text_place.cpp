@@ -78,9 +78,4 @@ TTextPlace LocateInText(std::string_view text, std::size_t offset) {
     return place;
 }
 
-std::string DescribeTextPlace(std::string_view text, std::size_t offset) {
-    const TTextPlace place = LocateInText(text, offset);
-    return TMessagePlace().Line(place.Line).Character(place.Character).Words();
-}
-
 }  // namespace descr

@@ -8,6 +8,7 @@
 
 #include "descr/apply_variables.h"
 #include "descr/check/entry_watch.h"
+#include "descr/check/tag_checks.h"
 #include "descr/descr_lines.h"
 #include "descr/description_check.h"
 #include "descr/generate_description.h"

@@ -3,7 +3,9 @@
 // tooltip.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "descr/descr_lines.h"
@@ -171,6 +173,33 @@ TEST(LevelRows, ThePrefixOfAColumnNamedWithAnEqualsSign) {
     EXPECT_EQ(Texts(generator.GenerateRows(levels)), (std::vector<std::string>{"d=1", "2"}));
 }
 
+// The level's name is named in problems by what it is, or by where the
+// caller says it was set.
+TEST(LevelRows, ProblemsNameTheLevelsNameByItsOrigin) {
+    struct TCase {
+        std::optional<std::string> Place;
+        std::string Named;
+    };
+    const TCase cases[] = {{std::nullopt, "«$N» (номер уровня)"}, {"--level-var", "«$N» (--level-var)"}};
+    for (const TCase& c : cases) {
+        TLevelSettings settings;
+        settings.LevelName = "$N";
+        if (c.Place) settings.LevelOrigin.Place = *c.Place;
+        TRowVariable series = EntryVariable("$N2=5/7");
+        series.Origin = {"аргумент 2", true, false};
+        TLevelRows levels({series}, 1, settings);
+        const TRows rows(std::vector<std::vector<std::string>>{{"$N2"}});
+        levels.Prepare(rows);
+        TRowGenerator generator(levels.GeneratorVariables(), 0, TGenerationSettings{{}, true, false});
+        EXPECT_EQ(Texts(generator.GenerateRows(levels)), (std::vector<std::string>{"12", "22"}));
+        ASSERT_EQ(generator.Problems().size(), 2u) << c.Named;
+        EXPECT_EQ(generator.Problems()[0].Problem.Text,
+                  "переменная " + c.Named +
+                      " применяется раньше переменной «$N2» (аргумент 2) и режет её имя: «$N2» в тексте становится "
+                      "«12», и «$N2» уже не подставится. Поставьте «$N2» раньше «$N» или переименуйте одну из них.");
+    }
+}
+
 TEST(LearnTooltip, LinesWithSeriesOncePerLevel) {
     const std::vector<std::vector<TVariable>> levels = {
         {{"LVL", "1"}, {"DMG", "75"}, {"R", "300"}},
@@ -206,4 +235,47 @@ TEST(LearnTooltip, StopsAtTheGrowthLimit) {
     const std::vector<std::string_view> names = {"X"};
     const std::vector<std::string_view> lines = {"X"};
     EXPECT_EQ(GenerateLearnTooltip(lines, levels, names, {}).Error, kMsgDescrTooLong);
+    const auto checked = GenerateLearn({lines, levels, names, {{}, true, false}});
+    EXPECT_EQ(checked.Result.Error, kMsgDescrTooLong);
+    EXPECT_TRUE(checked.Problems.empty());
+}
+
+// The learn tooltip's text is checked as a description's own text is: the
+// letters after "|" before the look-alike swap, the colour tags after it.
+TEST(LearnTooltip, CheckedAsADescriptionsOwnText) {
+    const std::vector<std::vector<TVariable>> levels = {{{"DMG", "1"}}, {{"DMG", "2"}}};
+    const std::vector<std::string_view> names = {"DMG"};
+    struct TCase {
+        std::string Text;
+        TGenerationSettings Settings;
+        std::string Expected;
+        // Each problem's kind and the start of its text.
+        std::vector<std::pair<TProblemKind, std::string>> Problems;
+    };
+    const TCase cases[] = {
+        {"DMG |т",
+         {{true, false}, true, false},
+         "1 |т|n2 |т",
+         {{TProblemKind::UnknownTag, "символ 3: «|т» — не тег игры"},
+          {TProblemKind::UnknownTag, "символ 9: «|т» — не тег игры"}}},
+        // "|с" is Cyrillic: the swap makes it a colour tag without its colour.
+        {"Сила DMG\n|сff00",
+         {{true, true}, true, false},
+         "Cилa 1|nCилa 2|n|cff00",
+         {{TProblemKind::UnknownTag, "символ 17: «|с» — не тег игры"},
+          {TProblemKind::BrokenColourTag, "символ 17: за «|c» нет восьми шестнадцатеричных цифр"}}},
+        {"DMG |т |cff", {{false, false}, false, false}, "1 |т |cff|n2 |т |cff", {}},
+        {"Без ошибок DMG", {{true, false}, true, false}, "Без ошибок 1|nБез ошибок 2", {}},
+    };
+    for (const TCase& c : cases) {
+        const auto lines = SplitDescrText(c.Text);
+        const TCheckedDescription checked = GenerateLearn({lines, levels, names, c.Settings});
+        ASSERT_TRUE(checked.Result.Ok()) << c.Text;
+        EXPECT_EQ(checked.Result.Text, c.Expected) << c.Text;
+        ASSERT_EQ(checked.Problems.size(), c.Problems.size()) << c.Text;
+        for (std::size_t i = 0; i < c.Problems.size(); ++i) {
+            EXPECT_EQ(checked.Problems[i].Kind, c.Problems[i].first) << c.Text;
+            EXPECT_TRUE(checked.Problems[i].Text.starts_with(c.Problems[i].second)) << checked.Problems[i].Text;
+        }
+    }
 }

@@ -119,12 +119,16 @@ TEST(MessagePlace, PlacesInAText) {
     struct Case {
         std::string text;
         std::size_t offset;
-        std::string words;
+        std::size_t line, character;
     };
     const Case cases[] = {
-        {"ab\r\nЩиx", 8, "строка 2, символ 3"},  {"ab\r\nЩиx", 0, "строка 1, символ 1"},
-        {"a\rb\nc", 4, "строка 3, символ 1"},  // a lone CR and a lone LF each end a line
-        {"a\r\n\r\nb", 5, "строка 3, символ 1"}, {"🔥🔥x", 8, "строка 1, символ 3"},
+        {"ab\r\nЩиx", 8, 2, 3},  {"ab\r\nЩиx", 0, 1, 1},
+        {"a\rb\nc", 4, 3, 1},  // a lone CR and a lone LF each end a line
+        {"a\r\n\r\nb", 5, 3, 1}, {"🔥🔥x", 8, 1, 3},
     };
-    for (const auto& c : cases) EXPECT_EQ(DescribeTextPlace(c.text, c.offset), c.words) << c.text;
+    for (const auto& c : cases) {
+        const TTextPlace place = LocateInText(c.text, c.offset);
+        EXPECT_EQ(place.Line, c.line) << c.text;
+        EXPECT_EQ(place.Character, c.character) << c.text;
+    }
 }

@@ -2,6 +2,7 @@
 // variables and the buttons' enabled states, generating, the result's size,
 // starting over, the keyboard, and the message boxes.
 #include <string>
+#include <vector>
 
 #include "forms/win_text.h"
 #include "window_fixture.h"
@@ -132,8 +133,7 @@ TEST_F(MainWindow, VariableButtonsFollowTheListAsTheUserWorks) {
     auto& list = *Form1->ListBoxVariableList;
     AddVariable("  ", "x");
     AddVariable("a=b", "c");
-    EXPECT_EQ(list.Item(0), "  =x");
-    EXPECT_EQ(list.Item(1), "a=b=c");
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"  =x", "a=b=c"}));
     EXPECT_EQ(Form1->EditVariableName->Text(), "");
     EXPECT_EQ(Form1->EditVariableValue->Text(), "");
     EXPECT_TRUE(Form1->ClrVarBtn->Enabled());
@@ -151,8 +151,7 @@ TEST_F(MainWindow, VariableButtonsFollowTheListAsTheUserWorks) {
     EXPECT_EQ(list.ItemIndex(), 1);
     EXPECT_TRUE(Form1->DelVarBtn->Enabled());
     Press(*Form1->DelVarBtn);
-    ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.Item(0), "  =x");
+    ASSERT_EQ(list.Items(), std::vector<std::string>{"  =x"});
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_FALSE(Form1->DelVarBtn->Enabled());
     EXPECT_TRUE(Form1->ClrVarBtn->Enabled());

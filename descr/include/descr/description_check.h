@@ -53,15 +53,6 @@ struct TEntryOrigin {
     bool Column = false;
 };
 
-// Appends a problem for each "|c" or "|C" in the finished line that is not
-// followed by eight hex digits, with its place (the character, counted from
-// 1) and the text around it.
-void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems);
-// Appends a problem for each "|" followed by a letter other than c, C, r, R,
-// n and N, read in the working text before the look-alike swap (which could
-// turn a Cyrillic "|с" into a working "|c" and hide the slip).
-void CheckTagLetters(std::string_view text, std::vector<TDescrProblem>& problems);
-
 struct TCheckedDescription {
     TDescrResult Result;
     // The entries' problems in list order (one cutting another's name, one

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "descr/descr_result.h"
-#include "descr/description_check.h"
 #include "descr/description_generator.h"
-#include "descr/generation.h"
 #include "descr/variable_entry.h"
 
 namespace descr {
@@ -24,11 +22,5 @@ TDescrResult GenerateLearnTooltip(std::span<const std::string_view> lines,
                                   std::span<const std::vector<TVariable>> levels,
                                   std::span<const std::string_view> levelNames, TDescrOptions options,
                                   bool measureSaving = false);
-// The same, checked as a description's own text is checked: its tags, before
-// and after the look-alike swap.
-TCheckedDescription GenerateCheckedLearnTooltip(std::span<const std::string_view> lines,
-                                                std::span<const std::vector<TVariable>> levels,
-                                                std::span<const std::string_view> levelNames,
-                                                const TGenerationSettings& settings);
 
 }  // namespace descr

@@ -5,24 +5,28 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "descr/level_series.h"
 #include "descr/row_generator.h"
 #include "descr/variable_entry.h"
 
 namespace descr {
+
+// Between a series' parts, "75/150/250", unless another is set.
+inline constexpr std::string_view kDefaultLevelSeparator = "/";
 
 struct TLevelSettings {
     std::string Separator{kDefaultLevelSeparator};
     // Stands for the level's number (1, 2, ...), applied before every other
     // variable; empty for none.
     std::string LevelName;
+    // Where the level's name came from, as the check's problems name it:
+    // «LVL» (номер уровня) unless the caller says where it set the name.
+    TEntryOrigin LevelOrigin{"номер уровня"};
     // AARRGGBB: each series is written whole at every level, the level's part
     // in this colour. Empty: the level's part alone.
     std::string SeriesColour;
@@ -35,6 +39,9 @@ public:
     // `variables` as TRowGenerator takes them; `columnCount` is the number of
     // the table's columns, after which the levels' own columns go.
     TLevelRows(std::vector<TRowVariable> variables, std::size_t columnCount, TLevelSettings settings);
+    TLevelRows(TLevelRows&&) noexcept;
+    TLevelRows& operator=(TLevelRows&&) noexcept;
+    ~TLevelRows();
 
     // The variables for the TRowGenerator that generates this view: the
     // level's name first, if any, then the variables in their order, each one
@@ -50,12 +57,12 @@ public:
     // Reads each of the rows' values as levels. A row whose series do not
     // read has no levels, and Error says why. `rows` must outlive the view.
     void Prepare(const TRowCells& rows);
-    const std::string& Error(std::size_t row) const { return errors_[row]; }
-    std::size_t Levels(std::size_t row) const { return levelStart_[row + 1] - levelStart_[row]; }
+    const std::string& Error(std::size_t row) const;
+    std::size_t Levels(std::size_t row) const;
     // Where the row's first level is among the view's rows.
-    std::size_t FirstLevel(std::size_t row) const { return levelStart_[row]; }
+    std::size_t FirstLevel(std::size_t row) const;
 
-    std::size_t RowCount() const override { return levelRow_.size(); }
+    std::size_t RowCount() const override;
     std::string_view Cell(std::size_t row, std::size_t column) const override;
 
     // The row's entries at `level` (from 0) in the order they are applied:
@@ -69,33 +76,8 @@ public:
     void LevelNames(std::size_t row, std::vector<std::string_view>& names) const;
 
 private:
-    std::string_view LevelNumber(std::size_t level) const { return numbers_[level]; }
-    void ReadRow(std::size_t row);
-
-    std::vector<TRowVariable> variables_;
-    std::vector<std::size_t> ownColumn_;     // by variable: its level column, or kFixed
-    std::vector<std::size_t> ownVariables_;  // the variables with a level column, in order
-    std::size_t ownColumns_ = 0;
-    std::size_t columnCount_;
-    TLevelSettings settings_;
-
-    // Of the last Prepare.
-    const TRowCells* rows_ = nullptr;
-    std::vector<std::string> errors_;       // by row
-    std::vector<std::size_t> levelStart_;   // by row, and one past the last
-    std::vector<std::size_t> levelRow_;     // by level row: its row
-    std::vector<std::string_view> values_;  // by row and level column: its variable's value in the row
-    std::vector<unsigned char> present_;    // by row and level column: its variable has one
-    std::vector<std::string_view> cells_;   // by level row and own column
-    std::string coloured_;
-    // By level row and own column: where its coloured series is in coloured_.
-    std::vector<std::pair<std::size_t, std::size_t>> colouredAt_;
-    std::deque<std::string> numbers_;  // "1", "2", ...: kept in place as more are added
-    std::string prefixed_;
-    std::deque<std::string> prefixedValues_;  // values put together with a cell prefix
-    TLevelSeries reader_;
-    std::vector<TLevelValue> reading_;
-    std::vector<std::size_t> readVariable_;
+    struct TImpl;
+    std::unique_ptr<TImpl> impl_;
 };
 
 }  // namespace descr

@@ -52,7 +52,4 @@ struct TTextPlace {
 // The place of the byte at `offset`; CR LF, a lone LF and a lone CR each end a line.
 TTextPlace LocateInText(std::string_view text, std::size_t offset);
 
-// "строка L, символ C"
-std::string DescribeTextPlace(std::string_view text, std::size_t offset);
-
 }  // namespace descr

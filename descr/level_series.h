@@ -3,17 +3,18 @@
 // are read together, since all its series must have the same number of parts.
 #pragma once
 
+#include "descr/inside_only.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "descr/line_size.h"
+#include "descr/shared/counts.h"
 
 namespace descr {
 
-inline constexpr std::string_view kDefaultLevelSeparator = "/";
 inline constexpr TNounForms kLevelNoun = {"уровень", "уровня", "уровней"};
 
 // The parts of `value` between the separators, appended to `parts`; a value
