@@ -37,7 +37,7 @@ struct TRowResults::TImpl {
 
     void Generate(const TRowCells& rows);
     void Fit(const TRowCells& rows, std::vector<TDescrResult>& made);
-    void GenerateLearn(const TRowCells& rows, std::size_t row);
+    void MakeLearn(const TRowCells& rows, std::size_t row);
     // The generator's problems of the level row `levelRow`, copied to Problems.
     std::pair<std::size_t, std::size_t> TakeProblems(std::size_t levelRow);
 
@@ -104,7 +104,7 @@ std::pair<std::size_t, std::size_t> TRowResults::TImpl::TakeProblems(std::size_t
     return {first, Problems.size()};
 }
 
-void TRowResults::TImpl::GenerateLearn(const TRowCells& rows, std::size_t row) {
+void TRowResults::TImpl::MakeLearn(const TRowCells& rows, std::size_t row) {
     const std::size_t levelCount = Levels->Levels(row);
     if (LevelEntries.size() < levelCount) LevelEntries.resize(levelCount);
     for (std::size_t level = 0; level < levelCount; ++level) Levels->LevelEntries(row, level, LevelEntries[level]);
@@ -151,7 +151,7 @@ void TRowResults::TImpl::Generate(const TRowCells& rows) {
                 ProblemRanges.push_back(TakeProblems(first + level));
                 Results.push_back({level + 1, &made[first + level], {}});
             }
-            if (levels.Learn && Levels->Levels(row) > 0) GenerateLearn(rows, row);
+            if (levels.Learn && Levels->Levels(row) > 0) MakeLearn(rows, row);
             ResultStart.push_back(Results.size());
         }
     }
