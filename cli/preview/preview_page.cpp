@@ -17,7 +17,9 @@ namespace {
 // escaping could not make it run or load anything. Each $name in the style is
 // a value of descr::kTooltipLook, which the window's hint is drawn with too
 // (kLookSlots): the tooltip's look, the notes about it, and the text size of
-// the page that the tooltip takes on.
+// the page that the tooltip takes on. An item is laid out only when it comes
+// near the screen (content-visibility), so that a map's ten thousand strings
+// open at once.
 constexpr std::string_view kPageTop = R"(<!DOCTYPE html>
 <html lang="ru">
 <head>
@@ -29,7 +31,7 @@ constexpr std::string_view kPageTop = R"(<!DOCTYPE html>
 body { margin: 0; padding: 24px; background: #5b6470; font: $font-size/$line-height "Segoe UI", "DejaVu Sans", Arial, sans-serif; color: #1d1d1f; }
 h1 { margin: 0 0 4px; font-size: 20px; color: #fff; }
 .note { margin: 0 0 20px; color: #e8ecf0; }
-.item { margin: 0 0 18px; max-width: 880px; }
+.item { margin: 0 0 18px; max-width: 880px; content-visibility: auto; contain-intrinsic-size: auto 120px; }
 .head { display: flex; gap: 12px; align-items: baseline; margin: 0 0 4px; max-width: $width; color: #fff; font-size: 13px; }
 .label { font-weight: 600; overflow-wrap: anywhere; }
 .bytes { margin-left: auto; white-space: nowrap; }
