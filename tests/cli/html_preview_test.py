@@ -8,7 +8,8 @@ characters in keys show as their symbols, and in the tooltip as the game
 draws them: a typed line break breaks the line as "|n" does, any other
 control character shows as its symbol) and what it drew (the dark panels, the coloured text, the over-limit
 mark, the problem mark), and the game's placeholders drawn as chips with
-their note, the bytes counted as typed. A table of abilities with levels shows
+their note, the bytes counted as typed. A map's string table shows each
+string under its number and comment, its line breaks as breaks. A table of abilities with levels shows
 each description's levels and learn tooltip together, placeholders among them.
 It then saves a screenshot of the preview of the README's example table.
 
@@ -37,6 +38,10 @@ HOSTILE = (
     "</div><iframe src=\"data:text/html,<script>parent.document.title='pwned'</script>\"></iframe>"
     "<style>body{display:none}</style>|c\"><b>bold</b>"
 )
+# A map's string table: the editor's CR LF, a comment naming object and field.
+MAP_STRINGS = ("STRING 7\r\n// Abilities: A001 (Огонь), Tip (Tooltip - Normal)\r\n{\r\nОгненный шар\r\n}\r\n\r\n"
+               "STRING 8\r\n// Abilities: A001 (Огонь), Ubertip (Tooltip - Normal - Extended)\r\n{\r\n"
+               "Огненный шар.\r\nУрон: |cffff000090|r.\r\nПерезарядка: 8 сек.\r\n}\r\n")
 BIG_RED = "|cffff0000" + "█" * 30 + "|r"
 BIG_GREEN = "|cff00ff00" + "█" * 30 + "|r"
 # As real maps write them: capitals, and a colour ended with |R after one digit.
@@ -372,6 +377,27 @@ class PreviewChecks(CliChecks):
                            check=False, timeout=60)
             self.expect_none("levels", check_levels_dom(chromium(user_data, "--dump-dom", "file://" + levels_page)))
             screenshot(user_data, levels_page, os.path.join(self.screens, "levels-preview.png"), 800, 900)
+
+    def test_map_strings(self):
+        """A map's strings: each named by its number and comment, its real line breaks drawn as breaks,
+        the one over the limit marked."""
+        with tempfile.TemporaryDirectory() as work:
+            table = os.path.join(work, "war3map.wts")
+            with open(table, "w", encoding="utf-8", newline="") as f:
+                f.write(MAP_STRINGS)
+            page = os.path.join(work, "strings.html")
+            subprocess.run([self.cli, "--wts", table, "--max-bytes", "60", "--html", page,
+                            "-o", os.path.join(work, "out.wts")], check=False, timeout=60)
+            dom = chromium(os.path.join(work, "profile"), "--dump-dom", "file://" + page)
+            summary = TDomSummary()
+            summary.feed(dom)
+            self.assertEqual([(label, breaks) for label, _, breaks in summary.items],
+                             [("STRING 7 «Abilities: A001 (Огонь), Tip (Tooltip - …»", 0),
+                              ("STRING 8 «Abilities: A001 (Огонь), Ubertip (Toolti…»", 2)])
+            self.assertEqual(summary.items[1][1], "Огненный шар.Урон: 90.Перезарядка: 8 сек.")
+            self.assertEqual(dom.count('class="item over"'), 1)
+            screenshot(os.path.join(work, "profile"), page, os.path.join(self.screens, "strings-preview.png"),
+                       640, 400)
 
     def test_example_screenshot(self):
         with tempfile.TemporaryDirectory() as work:
