@@ -11,7 +11,6 @@
 #include "descr/check/entry_watch.h"
 #include "descr/check/tag_checks.h"
 #include "descr/generate_description.h"
-#include "descr/learn_tooltip.h"
 
 namespace descr {
 
@@ -49,24 +48,6 @@ TCheckedDescription Generate(const TDescrRequest& request) {
     if (!origins.empty()) origins.resize(request.Entries.size());
     return GenerateChecked(request.Lines, request.Entries, std::move(origins), settings.Options,
                            settings.MeasureSaving);
-}
-
-TCheckedDescription GenerateLearn(const TLearnRequest& request) {
-    const TGenerationSettings& settings = request.Settings;
-    if (!settings.Check) {
-        return {GenerateLearnTooltip(request.Lines, request.Levels, request.LevelNames, settings.Options,
-                                     settings.MeasureSaving),
-                {}};
-    }
-    // The check reads the text before the look-alike swap, as in a
-    // description: the tooltip is written unswapped, then swapped and checked
-    // as a line of its own.
-    const TDescrResult written = GenerateLearnTooltip(request.Lines, request.Levels, request.LevelNames,
-                                                      {.ReplaceToN = settings.Options.ReplaceToN});
-    if (!written.Ok()) return {written, {}};
-    const std::string_view line = written.Text;
-    return Generate(
-        {std::span(&line, 1), {}, {}, {{.ExtendDescr = settings.Options.ExtendDescr}, true, settings.MeasureSaving}});
 }
 
 }  // namespace descr

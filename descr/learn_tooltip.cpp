@@ -4,6 +4,7 @@
 #include <string>
 
 #include "descr/generate_description.h"
+#include "descr/generation.h"
 
 namespace descr {
 
@@ -40,6 +41,26 @@ TDescrResult GenerateLearnTooltip(std::span<const std::string_view> lines,
     }
     const std::vector<std::string_view> joined(written.begin(), written.end());
     return GenerateDescription(joined, std::span<const TVariable>{}, options, measureSaving);
+}
+
+// In this file rather than beside Generate, so that a program that only
+// generates descriptions (the window) does not carry the learn tooltip.
+TCheckedDescription GenerateLearn(const TLearnRequest& request) {
+    const TGenerationSettings& settings = request.Settings;
+    if (!settings.Check) {
+        return {GenerateLearnTooltip(request.Lines, request.Levels, request.LevelNames, settings.Options,
+                                     settings.MeasureSaving),
+                {}};
+    }
+    // The check reads the text before the look-alike swap, as in a
+    // description: the tooltip is written unswapped, then swapped and checked
+    // as a line of its own.
+    const TDescrResult written = GenerateLearnTooltip(request.Lines, request.Levels, request.LevelNames,
+                                                      {.ReplaceToN = settings.Options.ReplaceToN});
+    if (!written.Ok()) return {written, {}};
+    const std::string_view line = written.Text;
+    return Generate(
+        {std::span(&line, 1), {}, {}, {{.ExtendDescr = settings.Options.ExtendDescr}, true, settings.MeasureSaving}});
 }
 
 }  // namespace descr
