@@ -10,6 +10,7 @@
 
 #include "descr/apply_variables.h"
 #include "descr/check/entry_watch.h"
+#include "descr/check/turn_check.h"
 #include "descr/descr_lines.h"
 #include "descr/generate_description.h"
 #include "descr/look_alikes.h"
@@ -35,18 +36,30 @@ bool HoldsRowSeparator(std::string_view text) {
 
 // The values of a variable over a group: each occurrence gets the value of
 // the row whose part of the joined text holds it. The occurrences come left
-// to right, so the row only moves on.
+// to right, so the row only moves on. With a look (turn_check.h), each
+// occurrence is also read for harm to its surroundings on the way, which
+// spares the check a search of its own.
 class TGroupValues final : public TOccurrenceValues {
 public:
     TGroupValues(std::string_view joined, const TRowVariable& variable, const TRowCells& rows, std::size_t first,
-                 std::size_t end, std::vector<std::string>& prefixed)
-        : joined_(joined), variable_(variable), rows_(rows), first_(first), end_(end), prefixed_(prefixed) {
+                 std::size_t end, std::vector<std::string>& prefixed, unsigned char look)
+        : joined_(joined),
+          variable_(variable),
+          rows_(rows),
+          first_(first),
+          end_(end),
+          prefixed_(prefixed),
+          look_(look) {
         prefixed_.resize(end - first);
         partEnd_ = joined_.find(kRowSeparator);
         row_ = first;
     }
 
+    // Some occurrence took part of a tag or sat inside a word.
+    bool Harmed() const { return harmed_; }
+
     std::optional<std::string_view> ValueAt(std::size_t hit) override {
+        if (look_ != kLookNowhere && !harmed_) harmed_ = TurnHarms(joined_, hit, hit + variable_.Name.size(), look_);
         if (valued_ && partEnd_ >= hit) return value_;
         while (partEnd_ < hit) {
             ++row_;
@@ -65,6 +78,8 @@ private:
     const TRowCells& rows_;
     std::size_t first_, end_;
     std::vector<std::string>& prefixed_;
+    unsigned char look_;
+    bool harmed_ = false;
     std::size_t row_ = 0;      // the row whose part holds the last occurrence
     std::size_t partEnd_ = 0;  // the separator after that row's part
     bool valued_ = false;      // value_ is that row's
@@ -145,6 +160,29 @@ TRowRun::TRowRun(std::vector<TRowVariable> variables, std::size_t textColumn, TG
         check_ = std::make_unique<TVariableCheck>(std::move(names), std::move(origins));
         found_.assign(variables_.size(), 0);
     }
+    PrepareJointPasses();
+}
+
+// With the check, a run with an entry whose name a later name holds is left
+// to the entries one by one: the check looks for that later name at the
+// entry's turn.
+void TRowRun::PrepareJointPasses() {
+    jointPasses_.resize(steps_.size());
+    if (!joinable_) return;
+    std::vector<unsigned char> looks;
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+        const TStep& step = steps_[s];
+        if (step.FromCells != nullptr) continue;
+        looks.clear();
+        bool held = false;
+        for (std::size_t k = step.FixedFirst; k < step.FixedEnd && check_; ++k) {
+            looks.push_back(check_->Look(fixedVariable_[k]));
+            held = held || !check_->Holding().NamesHolding(fixedVariable_[k]).empty();
+        }
+        if (held) continue;
+        const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
+        jointPasses_[s] = TJointPass::For(entries, looks);
+    }
 }
 
 TRowRun::~TRowRun() = default;
@@ -188,14 +226,14 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
         groupFound_.assign(variables_.size(), 0);
         groupProblems_.clear();
     }
-    for (const TStep& step : steps_) {
-        if (step.FromCells != nullptr) {
-            if (check_ && HeldNameInGroup(*step.FromCells)) return false;
-            if (!ApplyToGroup(*step.FromCells, rows, first, end)) return false;
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+        const TStep& step = steps_[s];
+        if (step.FromCells == nullptr) {
+            if (!ApplyFixedToGroup(s)) return false;
             continue;
         }
-        const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
-        if (!ApplyWatchedToGroup(entries, step.FixedFirst)) return false;
+        if (check_ && HoldingNameInGroup(*step.FromCells)) return false;
+        if (!ApplyToGroup(*step.FromCells, rows, first, end)) return false;
     }
     if (check_) FindNamesLeftInGroup(rows, first, end);
     if (!measureSaving_) SwapLookAlikes(joined_, options_.ExtendDescr, false);
@@ -204,11 +242,42 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
     return true;
 }
 
+// A run of fixed entries over the group: in one pass where the run and the
+// group's text allow it, else one by one.
+bool TRowRun::ApplyFixedToGroup(std::size_t step) {
+    const TStep& run = steps_[step];
+    const std::span<const TVariable> entries(fixed_.data() + run.FixedFirst, run.FixedEnd - run.FixedFirst);
+    if (jointPasses_[step]) {
+        jointFound_.assign(entries.size(), 0);
+        switch (jointPasses_[step]->Apply(joined_, kMaxDescrSize, spare_, jointFound_)) {
+            case TJointPass::TOutcome::None:
+                return true;
+            case TJointPass::TOutcome::Replaced:
+                joined_.swap(spare_);
+                for (std::size_t k = 0; k < entries.size() && check_; ++k)
+                    if (jointFound_[k] != 0) groupFound_[fixedVariable_[run.FixedFirst + k]] = 1;
+                return true;
+            case TJointPass::TOutcome::TooLong:
+            case TJointPass::TOutcome::Harmed:
+                return false;  // as one by one: the rows are then done alone
+            case TJointPass::TOutcome::GaveUp:
+                break;
+        }
+    }
+    return ApplyWatchedToGroup(entries, run.FixedFirst);
+}
+
 // Every occurrence of the name in a row's part becomes that row's value, by
-// the replacement rule; the parts of rows without a value keep theirs.
+// the replacement rule; the parts of rows without a value keep theirs. With
+// the check, an occurrence that harms its surroundings (in a row with or
+// without a value: the rows alone tell which) leaves the group to its rows.
 bool TRowRun::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end) {
-    TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_);
-    switch (ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_)) {
+    const unsigned char look =
+        check_ ? check_->Look(VariableIndex(variable)) : static_cast<unsigned char>(kLookNowhere);
+    TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_, look);
+    const TReplaceOutcome outcome = ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_);
+    if (values.Harmed()) return false;
+    switch (outcome) {
         case TReplaceOutcome::None:
             return true;
         case TReplaceOutcome::TooLong:

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "descr/descr_result.h"
 #include "descr/description_check.h"
 #include "descr/generation.h"
+#include "descr/joint_pass.h"
 #include "descr/row_generator.h"
 #include "descr/variable_entry.h"
 
@@ -39,6 +41,9 @@ class TVariableCheck;
 //
 // Its buffers are kept from call to call, so that a row costs next to no
 // allocation.
+//
+// A run of fixed entries whose names and values allow it is applied to a
+// group in one pass (joint_pass.h) wherever the group's text allows that too.
 //
 // With the check, the rows' problems are found as they are generated, with
 // the results unchanged: a group whose text holds, when an entry's turn
@@ -75,14 +80,16 @@ private:
         const TRowVariable* FromCells = nullptr;
     };
 
+    void PrepareJointPasses();
     std::size_t JoinGroup(const TRowCells& rows, std::size_t first);
     bool GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end);
+    bool ApplyFixedToGroup(std::size_t step);
     bool ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end);
     bool CutGroup(std::size_t first, std::size_t end);
     void GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end);
     // The check's part (row_generator_check.cpp).
     bool ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_t firstFixed);
-    bool HeldNameInGroup(const TRowVariable& variable);
+    bool HoldingNameInGroup(const TRowVariable& variable);
     void FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end);
     void CommitGroupCheck(std::size_t first, std::size_t end);
     void GenerateRowWatched(std::size_t row);
@@ -94,6 +101,7 @@ private:
     std::vector<TVariable> fixed_;            // the fixed variables, pointing into variables_
     std::vector<std::size_t> fixedVariable_;  // for each of them, its place in variables_
     std::vector<TStep> steps_;
+    std::vector<std::optional<TJointPass>> jointPasses_;  // by step, for runs of fixed entries that allow one
     bool joinable_ = true;
     std::size_t textColumn_;
     TDescrOptions options_;
@@ -117,7 +125,9 @@ private:
     std::vector<unsigned char> found_;  // by variable, over every call
     std::vector<TRowProblem> problems_;
     std::vector<unsigned char> groupFound_;
+    std::vector<unsigned char> jointFound_;  // by entry of a run applied in one pass
     std::vector<TRowProblem> groupProblems_;
+    std::vector<unsigned char> colourToRead_;  // by row of the group: its line may hold a broken colour tag
     std::vector<std::size_t> entryVariable_;  // for the row at hand: each entry's variable
     std::vector<unsigned char> present_;      // by variable: it has an entry in the row at hand
     std::vector<unsigned char> rowFound_;

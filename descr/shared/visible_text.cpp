@@ -6,13 +6,16 @@
 namespace descr {
 
 void AppendVisibleText(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (const char32_t picture = ControlPicture(static_cast<unsigned char>(c))) {
-            AppendUtf8(out, picture);
-        } else {
-            out.push_back(c);
-        }
+    // The runs between control characters go in whole: most text has none.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t picture = ControlPicture(static_cast<unsigned char>(text[i]));
+        if (picture == 0) continue;
+        out.append(text.substr(run, i - run));
+        AppendUtf8(out, picture);
+        run = i + 1;
     }
+    out.append(text.substr(run));
 }
 
 std::string VisibleControls(std::string_view text) {
@@ -28,8 +31,13 @@ std::string Excerpt(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "«";
-    AppendVisibleText(quoted, Excerpt(text));
+    // As Excerpt cuts, without the copy it makes.
+    const std::size_t cut = Utf8CharactersOn(text, 0, kExcerptCharacters);
+    std::string quoted;
+    quoted.reserve(cut + std::string_view("«…»").size());
+    quoted = "«";
+    AppendVisibleText(quoted, text.substr(0, cut));
+    if (cut < text.size()) quoted += "…";
     return quoted += "»";
 }
 

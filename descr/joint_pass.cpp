@@ -1,0 +1,221 @@
+// One pass for a run of entries: whether the run allows it, the occurrences
+// of all its names found together, and the result written once.
+#include "descr/joint_pass.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "descr/check/turn_check.h"
+#include "descr/game_markup.h"
+#include "descr/shared/simd.h"
+
+namespace descr {
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kTwoNames = kNone - 1;  // EntryAt: two names begin at the place
+// Longer runs are applied one by one: every pair of a run is compared once,
+// and a few hundred entries cost a fraction of a millisecond.
+constexpr std::size_t kMaxEntries = 512;
+// Up to this many different first bytes, candidates are found sixteen places
+// at a time.
+constexpr std::size_t kVectorFirstBytes = 4;
+// How far the check's reading of a turn looks before and after an occurrence
+// (turn_check.cpp): back to a colour tag that ends at it, on to the end of a
+// tag whose "|" is inside it.
+constexpr std::size_t kTurnReach = kColourTagSize;
+
+// Whether `value` holds `name`, by a look at its bytes first: most values
+// lack the name's first byte.
+bool ValueHolds(std::string_view value, std::string_view name, const std::vector<unsigned char>& valueBytes) {
+    return valueBytes[static_cast<unsigned char>(name.front())] != 0 && value.find(name) != kNone;
+}
+
+}  // namespace
+
+std::optional<TJointPass> TJointPass::For(std::span<const TVariable> entries, std::span<const unsigned char> looks) {
+    if (entries.size() > kMaxEntries) return std::nullopt;
+    bool named = false;
+    std::vector<unsigned char> valueBytes(256);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].Name.empty()) continue;  // it replaces nothing, and brings nothing in
+        named = true;
+        std::fill(valueBytes.begin(), valueBytes.end(), 0);
+        for (const char c : entries[i].Value) valueBytes[static_cast<unsigned char>(c)] = 1;
+        for (std::size_t j = i + 1; j < entries.size(); ++j)
+            if (!entries[j].Name.empty() && ValueHolds(entries[i].Value, entries[j].Name, valueBytes))
+                return std::nullopt;
+    }
+    if (!named) return std::nullopt;
+    return TJointPass(entries, looks);
+}
+
+TJointPass::TJointPass(std::span<const TVariable> entries, std::span<const unsigned char> looks)
+    : entries_(entries),
+      looks_(looks.begin(), looks.end()),
+      startsName_(256, 0),
+      inName_(256, 0),
+      keySize_(sizeof(std::uint64_t)) {
+    std::size_t named = 0;
+    for (const TVariable& entry : entries_) {
+        if (entry.Name.empty()) continue;
+        ++named;
+        for (const char c : entry.Name) inName_[static_cast<unsigned char>(c)] = 1;
+        keySize_ = std::min(keySize_, entry.Name.size());
+        const auto first = static_cast<unsigned char>(entry.Name.front());
+        if (startsName_[first] != 0) continue;
+        startsName_[first] = 1;
+        firstBytes_.push_back(entry.Name.front());
+    }
+    // About two buckets a name, so that most hold one name or none.
+    bucketBits_ = static_cast<unsigned>(std::bit_width(2 * named));
+    keys_.assign(entries_.size(), 0);
+    bucketStart_.assign((std::size_t{1} << bucketBits_) + 1, 0);
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+        if (entries_[entry].Name.empty()) continue;
+        keys_[entry] = KeyAt(entries_[entry].Name.data());
+        ++bucketStart_[Bucket(keys_[entry]) + 1];
+    }
+    for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
+    byKey_.resize(named);
+    std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry)
+        if (!entries_[entry].Name.empty()) byKey_[next[Bucket(keys_[entry])]++] = static_cast<std::uint32_t>(entry);
+    counts_.assign(entries_.size(), 0);
+}
+
+// The same bytes give the same key, however the machine orders them.
+std::uint64_t TJointPass::KeyAt(const char* at) const {
+    std::uint64_t key = 0;
+    std::memcpy(&key, at, keySize_);
+    return key;
+}
+
+std::size_t TJointPass::Bucket(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bucketBits_));
+}
+
+template <class TOnCandidate>
+void TJointPass::ForEachCandidate(std::string_view text, TOnCandidate&& onCandidate) const {
+    std::size_t at = 0;
+#if LORVANE_SSE2
+    if (firstBytes_.size() <= kVectorFirstBytes) {
+        __m128i wanted[kVectorFirstBytes];
+        for (std::size_t k = 0; k < kVectorFirstBytes; ++k)
+            wanted[k] = _mm_set1_epi8(firstBytes_[k < firstBytes_.size() ? k : 0]);
+        for (; at + 16 <= text.size(); at += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            const __m128i any =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, wanted[0]), _mm_cmpeq_epi8(block, wanted[1])),
+                             _mm_or_si128(_mm_cmpeq_epi8(block, wanted[2]), _mm_cmpeq_epi8(block, wanted[3])));
+            for (auto places = static_cast<unsigned>(_mm_movemask_epi8(any)); places != 0; places &= places - 1)
+                if (!onCandidate(at + static_cast<std::size_t>(std::countr_zero(places)))) return;
+        }
+    }
+#endif
+    for (; at < text.size(); ++at)
+        if (startsName_[static_cast<unsigned char>(text[at])] != 0 && !onCandidate(at)) return;
+}
+
+std::size_t TJointPass::EntryAt(std::string_view text, std::size_t at) const {
+    if (text.size() - at < keySize_) return kNone;
+    const std::uint64_t key = KeyAt(text.data() + at);
+    const std::size_t bucket = Bucket(key);
+    std::size_t match = kNone;
+    for (std::size_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
+        const std::uint32_t entry = byKey_[k];
+        const std::string_view name = entries_[entry].Name;
+        if (keys_[entry] != key || text.size() - at < name.size()) continue;
+        if (std::memcmp(text.data() + at + keySize_, name.data() + keySize_, name.size() - keySize_) != 0) continue;
+        if (match != kNone) return kTwoNames;
+        match = entry;
+    }
+    return match;
+}
+
+// The occurrences of the names, left to right; false where two names begin
+// at one place or an occurrence is not set apart (which one overlapping
+// another never is).
+bool TJointPass::FindHits(std::string_view text) {
+    hits_.clear();
+    bool apart = true;
+    ForEachCandidate(text, [&](std::size_t at) {
+        const std::size_t entry = EntryAt(text, at);
+        if (entry == kNone) return true;
+        if (entry == kTwoNames || !SetApart(text, at, at + entries_[entry].Name.size())) return apart = false;
+        hits_.push_back({at, static_cast<std::uint32_t>(entry)});
+        return true;
+    });
+    return apart;
+}
+
+// Whether the bytes on either side of [at, end) are in no name (or are the
+// text's ends).
+bool TJointPass::SetApart(std::string_view text, std::size_t at, std::size_t end) const {
+    return (at == 0 || inName_[static_cast<unsigned char>(text[at - 1])] == 0) &&
+           (end == text.size() || inName_[static_cast<unsigned char>(text[end])] == 0);
+}
+
+// Whether, one by one, an entry would grow the text past the limit: the
+// replacing pass fails where its result is longer than both the limit and the
+// text it was given.
+bool TJointPass::GrowsPastLimit(std::size_t textSize, std::size_t maxSize) const {
+    std::size_t size = textSize;
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+        const std::size_t count = counts_[entry];
+        if (count == 0) continue;
+        const std::size_t grown = size - count * entries_[entry].Name.size() + count * entries_[entry].Value.size();
+        if (grown > maxSize && grown > size) return true;
+        size = grown;
+    }
+    return false;
+}
+
+// The check's reading of each watched occurrence, in the text as it is. At
+// the entry's turn the entries before it have replaced their names; where
+// none of those is within the reading's reach, the text there is the same.
+TJointPass::TOutcome TJointPass::ReadWatchedHits(std::string_view text) const {
+    if (looks_.empty()) return TOutcome::Replaced;
+    const auto endOf = [&](const THit& hit) { return hit.At + entries_[hit.Entry].Name.size(); };
+    for (std::size_t h = 0; h < hits_.size(); ++h) {
+        const THit& hit = hits_[h];
+        const unsigned char look = looks_[hit.Entry];
+        if (look == kLookNowhere) continue;
+        for (std::size_t k = h; k-- > 0 && endOf(hits_[k]) + kTurnReach > hit.At;)
+            if (hits_[k].Entry != hit.Entry) return TOutcome::GaveUp;
+        for (std::size_t k = h + 1; k < hits_.size() && hits_[k].At < endOf(hit) + kTurnReach; ++k)
+            if (hits_[k].Entry != hit.Entry) return TOutcome::GaveUp;
+        if (TurnHarms(text, hit.At, endOf(hit), look)) return TOutcome::Harmed;
+    }
+    return TOutcome::Replaced;
+}
+
+TJointPass::TOutcome TJointPass::Apply(std::string_view text, std::size_t maxSize, std::string& out,
+                                       std::span<unsigned char> found) {
+    if (!FindHits(text)) return TOutcome::GaveUp;
+    if (hits_.empty()) return TOutcome::None;
+    std::fill(counts_.begin(), counts_.end(), 0);
+    for (const THit& hit : hits_) ++counts_[hit.Entry];
+    if (GrowsPastLimit(text.size(), maxSize)) return TOutcome::TooLong;
+    const TOutcome read = ReadWatchedHits(text);
+    if (read != TOutcome::Replaced) return read;
+
+    std::size_t size = text.size();
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry)
+        size = size - counts_[entry] * entries_[entry].Name.size() + counts_[entry] * entries_[entry].Value.size();
+    out.clear();
+    out.reserve(size);
+    std::size_t copied = 0;
+    for (const THit& hit : hits_) {
+        out.append(text.substr(copied, hit.At - copied)).append(entries_[hit.Entry].Value);
+        copied = hit.At + entries_[hit.Entry].Name.size();
+    }
+    out.append(text.substr(copied));
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry)
+        if (counts_[entry] != 0) found[entry] = 1;
+    return TOutcome::Replaced;
+}
+
+}  // namespace descr

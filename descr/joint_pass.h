@@ -1,0 +1,96 @@
+// Applying a run of entries to a text in one pass, where that gives the bytes
+// that applying them one by one gives (apply_variables.h): set up once for a
+// table's run of fixed entries, which meets every group of its rows.
+//
+// One by one, each entry searches the text that the entries before it left;
+// one pass finds the occurrences of every name in the text as it was. The two
+// agree when
+//   - no value holds a later entry's name, which the names and values tell
+//     once, for the run;
+//   - each occurrence has on either side a byte that is in no name (a space,
+//     a full stop) or the text's end, which the pass sees as it goes. Such a
+//     byte is never replaced, and no name runs across it: no two occurrences
+//     overlap, so each entry takes every occurrence of its name, as it would
+//     alone, and no later name can take in a byte of a value put in, so every
+//     occurrence a later entry finds was in the text from the start.
+// Where the text does not allow it, the pass gives up, and the entries are to
+// be applied one by one.
+//
+// With the check, the pass also reads the occurrences of the names whose turn
+// the check watches (turn_check.h), as the check would read them at the
+// entry's turn: it gives up where another entry's occurrence is near enough
+// to change what that reading sees.
+#pragma once
+
+#include "descr/inside_only.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "descr/variable_entry.h"
+
+namespace descr {
+
+class TJointPass {
+public:
+    // A pass for the run, where its names and values allow one. `looks`, by
+    // entry: what the check watches at each entry's turn; empty without the
+    // check. The entries' views must outlive the pass.
+    static std::optional<TJointPass> For(std::span<const TVariable> entries, std::span<const unsigned char> looks);
+
+    enum class TOutcome {
+        None,      // no name occurs in the text
+        Replaced,  // `out` holds the text with the entries applied
+        TooLong,   // one by one, an entry would grow the text past the limit
+        Harmed,    // an occurrence the check watches harms its surroundings
+        GaveUp,    // the entries are to be applied one by one
+    };
+    // Only Replaced writes `out`, and sets found[entry] for each entry whose
+    // name was in the text (found: one place for each entry).
+    TOutcome Apply(std::string_view text, std::size_t maxSize, std::string& out, std::span<unsigned char> found);
+
+private:
+    struct THit {
+        std::size_t At;
+        std::uint32_t Entry;
+    };
+
+    TJointPass(std::span<const TVariable> entries, std::span<const unsigned char> looks);
+    template <class TOnCandidate>
+    void ForEachCandidate(std::string_view text, TOnCandidate&& onCandidate) const;
+    std::uint64_t KeyAt(const char* at) const;
+    std::size_t Bucket(std::uint64_t key) const;
+    // The entry whose name occurs at `at`, npos for none, or GaveUp's mark
+    // when two do.
+    std::size_t EntryAt(std::string_view text, std::size_t at) const;
+    bool FindHits(std::string_view text);
+    bool SetApart(std::string_view text, std::size_t at, std::size_t end) const;
+    bool GrowsPastLimit(std::size_t textSize, std::size_t maxSize) const;
+    TOutcome ReadWatchedHits(std::string_view text) const;
+
+    std::span<const TVariable> entries_;
+    std::vector<unsigned char> looks_;
+    // Candidates: places where some name's first byte is. With a few first
+    // bytes, they are compared sixteen places at a time.
+    std::vector<char> firstBytes_;
+    std::vector<unsigned char> startsName_;  // by byte
+    std::vector<unsigned char> inName_;      // by byte: some name has it
+    // The names by the key of their first keySize_ bytes, hashed into
+    // buckets: bucket b holds byKey_[bucketStart_[b], bucketStart_[b + 1]).
+    std::size_t keySize_ = 0;
+    unsigned bucketBits_ = 0;
+    std::vector<std::uint32_t> bucketStart_;
+    std::vector<std::uint32_t> byKey_;
+    std::vector<std::uint64_t> keys_;  // by entry
+
+    // Kept from text to text.
+    std::vector<THit> hits_;
+    std::vector<std::size_t> counts_;  // by entry
+};
+
+}  // namespace descr
