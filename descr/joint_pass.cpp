@@ -83,7 +83,8 @@ TJointPass::TJointPass(std::span<const TVariable> entries, std::span<const unsig
     std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
     for (std::size_t entry = 0; entry < entries_.size(); ++entry)
         if (!entries_[entry].Name.empty()) byKey_[next[Bucket(keys_[entry])]++] = static_cast<std::uint32_t>(entry);
-    counts_.assign(entries_.size(), 0);
+    grows_.assign(entries_.size(), 0);
+    shrinks_.assign(entries_.size(), 0);
 }
 
 // The same bytes give the same key, however the machine orders them.
@@ -158,63 +159,113 @@ bool TJointPass::SetApart(std::string_view text, std::size_t at, std::size_t end
            (end == text.size() || inName_[static_cast<unsigned char>(text[end])] == 0);
 }
 
-// Whether, one by one, an entry would grow the text past the limit: the
-// replacing pass fails where its result is longer than both the limit and the
-// text it was given.
-bool TJointPass::GrowsPastLimit(std::size_t textSize, std::size_t maxSize) const {
-    std::size_t size = textSize;
-    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
-        const std::size_t count = counts_[entry];
-        if (count == 0) continue;
-        const std::size_t grown = size - count * entries_[entry].Name.size() + count * entries_[entry].Value.size();
-        if (grown > maxSize && grown > size) return true;
-        size = grown;
+// Each occurrence's value; false where a value given for one occurrence
+// holds a later entry's name (the entries' own values were seen once, for
+// the run).
+bool TJointPass::TakeValues(TJointValues* values) {
+    for (THit& hit : hits_) {
+        std::optional<std::string_view> value = entries_[hit.Entry].Value;
+        if (values != nullptr) {
+            value = values->ValueAt(hit.Entry, hit.At);
+            for (std::size_t later = hit.Entry + 1; value && later < entries_.size(); ++later) {
+                const std::string_view name = entries_[later].Name;
+                if (!name.empty() && value->find(name) != kNone) return false;
+            }
+        }
+        hit.Replaced = value.has_value();
+        hit.Value = value.value_or(std::string_view());
     }
-    return false;
+    return true;
 }
 
+// Whether, one by one, an entry would grow the text past the limit. The
+// replacing pass fails where its result is longer than both the limit and
+// the text it was given; with a value for each occurrence, it may fail
+// part-way, which the pass leaves to it wherever the sizes come near.
+TJointPass::TOutcome TJointPass::CheckGrowth(std::size_t textSize, std::size_t maxSize, bool valueEach) const {
+    std::size_t size = textSize;
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+        if (grows_[entry] == 0 && shrinks_[entry] == 0) continue;
+        if (valueEach && size + grows_[entry] > maxSize) return TOutcome::GaveUp;
+        const std::size_t grown = size + grows_[entry] - shrinks_[entry];
+        if (grown > maxSize && grown > size) return TOutcome::TooLong;
+        size = grown;
+    }
+    return TOutcome::Replaced;
+}
+
+namespace {
+
+// How far before and after an occurrence [at, end) the check's reading at
+// the entry's turn may look (turn_check.cpp), past the bytes beside it, which
+// are in no name and never change. Beside an ASCII byte, it reads that byte
+// alone: after it, the letter there; before it, whether it is a letter, and
+// only then back to a tag that may end there.
+void TurnReach(std::string_view text, std::size_t at, std::size_t end, unsigned char look, std::size_t& before,
+               std::size_t& after) {
+    const auto ascii = [&](std::size_t place) { return static_cast<unsigned char>(text[place]) < 0x80; };
+    before = after = 0;
+    if ((look & kLookAtTags) != 0) before = after = kTurnReach;
+    if ((look & kLookBefore) != 0 && at > 0 && (!ascii(at - 1) || LetterAt(text, at - 1))) before = kTurnReach;
+    if ((look & kLookAfter) != 0 && end < text.size() && !ascii(end)) after = kTurnReach;
+}
+
+}  // namespace
+
 // The check's reading of each watched occurrence, in the text as it is. At
-// the entry's turn the entries before it have replaced their names; where
-// none of those is within the reading's reach, the text there is the same.
+// the entry's turn the entries before it have replaced their occurrences;
+// where none of those is within the reading's reach, the text there is the
+// same.
 TJointPass::TOutcome TJointPass::ReadWatchedHits(std::string_view text) const {
     if (looks_.empty()) return TOutcome::Replaced;
-    const auto endOf = [&](const THit& hit) { return hit.At + entries_[hit.Entry].Name.size(); };
+    const auto changes = [&](const THit& other, const THit& hit) { return other.Replaced && other.Entry < hit.Entry; };
     for (std::size_t h = 0; h < hits_.size(); ++h) {
         const THit& hit = hits_[h];
         const unsigned char look = looks_[hit.Entry];
         if (look == kLookNowhere) continue;
-        for (std::size_t k = h; k-- > 0 && endOf(hits_[k]) + kTurnReach > hit.At;)
-            if (hits_[k].Entry != hit.Entry) return TOutcome::GaveUp;
-        for (std::size_t k = h + 1; k < hits_.size() && hits_[k].At < endOf(hit) + kTurnReach; ++k)
-            if (hits_[k].Entry != hit.Entry) return TOutcome::GaveUp;
-        if (TurnHarms(text, hit.At, endOf(hit), look)) return TOutcome::Harmed;
+        std::size_t before = 0, after = 0;
+        TurnReach(text, hit.At, EndOf(hit), look, before, after);
+        for (std::size_t k = h; k-- > 0 && EndOf(hits_[k]) + before > hit.At;)
+            if (changes(hits_[k], hit)) return TOutcome::GaveUp;
+        for (std::size_t k = h + 1; k < hits_.size() && hits_[k].At < EndOf(hit) + after; ++k)
+            if (changes(hits_[k], hit)) return TOutcome::GaveUp;
+        if (TurnHarms(text, hit.At, EndOf(hit), look)) return TOutcome::Harmed;
     }
     return TOutcome::Replaced;
 }
 
 TJointPass::TOutcome TJointPass::Apply(std::string_view text, std::size_t maxSize, std::string& out,
-                                       std::span<unsigned char> found) {
+                                       std::span<unsigned char> found, TJointValues* values) {
     if (!FindHits(text)) return TOutcome::GaveUp;
     if (hits_.empty()) return TOutcome::None;
-    std::fill(counts_.begin(), counts_.end(), 0);
-    for (const THit& hit : hits_) ++counts_[hit.Entry];
-    if (GrowsPastLimit(text.size(), maxSize)) return TOutcome::TooLong;
-    const TOutcome read = ReadWatchedHits(text);
-    if (read != TOutcome::Replaced) return read;
+    if (!TakeValues(values)) return TOutcome::GaveUp;
+    std::fill(grows_.begin(), grows_.end(), 0);
+    std::fill(shrinks_.begin(), shrinks_.end(), 0);
+    bool replaced = false;
+    for (const THit& hit : hits_) {
+        if (!hit.Replaced) continue;
+        replaced = true;
+        const std::size_t nameSize = entries_[hit.Entry].Name.size();
+        if (hit.Value.size() > nameSize) grows_[hit.Entry] += hit.Value.size() - nameSize;
+        if (hit.Value.size() < nameSize) shrinks_[hit.Entry] += nameSize - hit.Value.size();
+    }
+    if (const TOutcome growth = CheckGrowth(text.size(), maxSize, values != nullptr); growth != TOutcome::Replaced)
+        return growth;
+    if (const TOutcome read = ReadWatchedHits(text); read != TOutcome::Replaced) return read;
+    if (!replaced) return TOutcome::None;
 
     std::size_t size = text.size();
-    for (std::size_t entry = 0; entry < entries_.size(); ++entry)
-        size = size - counts_[entry] * entries_[entry].Name.size() + counts_[entry] * entries_[entry].Value.size();
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) size = size + grows_[entry] - shrinks_[entry];
     out.clear();
     out.reserve(size);
     std::size_t copied = 0;
     for (const THit& hit : hits_) {
-        out.append(text.substr(copied, hit.At - copied)).append(entries_[hit.Entry].Value);
-        copied = hit.At + entries_[hit.Entry].Name.size();
+        if (!hit.Replaced) continue;
+        out.append(text.substr(copied, hit.At - copied)).append(hit.Value);
+        copied = EndOf(hit);
+        found[hit.Entry] = 1;
     }
     out.append(text.substr(copied));
-    for (std::size_t entry = 0; entry < entries_.size(); ++entry)
-        if (counts_[entry] != 0) found[entry] = 1;
     return TOutcome::Replaced;
 }
 

@@ -16,10 +16,14 @@
 // Where the text does not allow it, the pass gives up, and the entries are to
 // be applied one by one.
 //
+// A run's values may also differ from one occurrence to the next (a table's
+// columns, with a cell for each row): the pass then sees as it goes that no
+// value holds a later name.
+//
 // With the check, the pass also reads the occurrences of the names whose turn
 // the check watches (turn_check.h), as the check would read them at the
-// entry's turn: it gives up where another entry's occurrence is near enough
-// to change what that reading sees.
+// entry's turn: it gives up where an earlier entry's occurrence is near
+// enough to change what that reading sees.
 #pragma once
 
 #include "descr/inside_only.h"
@@ -36,6 +40,18 @@
 
 namespace descr {
 
+// The values of a run whose values differ from one occurrence to the next.
+class TJointValues {
+public:
+    // The value for `entry`'s occurrence at `at`, or nothing to leave it as it
+    // is. Called for the occurrences from left to right; the text a view
+    // points to must stay as it is until the pass returns.
+    virtual std::optional<std::string_view> ValueAt(std::size_t entry, std::size_t at) = 0;
+
+protected:
+    ~TJointValues() = default;
+};
+
 class TJointPass {
 public:
     // A pass for the run, where its names and values allow one. `looks`, by
@@ -44,20 +60,24 @@ public:
     static std::optional<TJointPass> For(std::span<const TVariable> entries, std::span<const unsigned char> looks);
 
     enum class TOutcome {
-        None,      // no name occurs in the text
+        None,      // no occurrence is replaced
         Replaced,  // `out` holds the text with the entries applied
         TooLong,   // one by one, an entry would grow the text past the limit
         Harmed,    // an occurrence the check watches harms its surroundings
         GaveUp,    // the entries are to be applied one by one
     };
-    // Only Replaced writes `out`, and sets found[entry] for each entry whose
-    // name was in the text (found: one place for each entry).
-    TOutcome Apply(std::string_view text, std::size_t maxSize, std::string& out, std::span<unsigned char> found);
+    // The entries' own values, or with `values`, each occurrence's. Only
+    // Replaced writes `out`, and sets found[entry] for each entry that
+    // replaced an occurrence (found: one place for each entry).
+    TOutcome Apply(std::string_view text, std::size_t maxSize, std::string& out, std::span<unsigned char> found,
+                   TJointValues* values = nullptr);
 
 private:
     struct THit {
         std::size_t At;
         std::uint32_t Entry;
+        bool Replaced = false;
+        std::string_view Value = {};
     };
 
     TJointPass(std::span<const TVariable> entries, std::span<const unsigned char> looks);
@@ -70,8 +90,10 @@ private:
     std::size_t EntryAt(std::string_view text, std::size_t at) const;
     bool FindHits(std::string_view text);
     bool SetApart(std::string_view text, std::size_t at, std::size_t end) const;
-    bool GrowsPastLimit(std::size_t textSize, std::size_t maxSize) const;
+    bool TakeValues(TJointValues* values);
+    TOutcome CheckGrowth(std::size_t textSize, std::size_t maxSize, bool valueEach) const;
     TOutcome ReadWatchedHits(std::string_view text) const;
+    std::size_t EndOf(const THit& hit) const { return hit.At + entries_[hit.Entry].Name.size(); }
 
     std::span<const TVariable> entries_;
     std::vector<unsigned char> looks_;
@@ -90,7 +112,7 @@ private:
 
     // Kept from text to text.
     std::vector<THit> hits_;
-    std::vector<std::size_t> counts_;  // by entry
+    std::vector<std::size_t> grows_, shrinks_;  // by entry: bytes its replacements add and take away
 };
 
 }  // namespace descr

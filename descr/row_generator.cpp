@@ -163,28 +163,6 @@ TRowRun::TRowRun(std::vector<TRowVariable> variables, std::size_t textColumn, TG
     PrepareJointPasses();
 }
 
-// With the check, a run with an entry whose name a later name holds is left
-// to the entries one by one: the check looks for that later name at the
-// entry's turn.
-void TRowRun::PrepareJointPasses() {
-    jointPasses_.resize(steps_.size());
-    if (!joinable_) return;
-    std::vector<unsigned char> looks;
-    for (std::size_t s = 0; s < steps_.size(); ++s) {
-        const TStep& step = steps_[s];
-        if (step.FromCells != nullptr) continue;
-        looks.clear();
-        bool held = false;
-        for (std::size_t k = step.FixedFirst; k < step.FixedEnd && check_; ++k) {
-            looks.push_back(check_->Look(fixedVariable_[k]));
-            held = held || !check_->Holding().NamesHolding(fixedVariable_[k]).empty();
-        }
-        if (held) continue;
-        const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
-        jointPasses_[s] = TJointPass::For(entries, looks);
-    }
-}
-
 TRowRun::~TRowRun() = default;
 
 std::vector<TDescrResult>& TRowRun::GenerateRows(const TRowCells& rows) {
@@ -226,10 +204,19 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
         groupFound_.assign(variables_.size(), 0);
         groupProblems_.clear();
     }
-    for (std::size_t s = 0; s < steps_.size(); ++s) {
-        const TStep& step = steps_[s];
+    for (std::size_t s = 0; s < steps_.size();) {
+        if (jointPasses_[s]) {
+            const TJointStep joint = ApplyJointly(s, rows, first, end);
+            if (joint == TJointStep::RowsAlone) return false;
+            if (joint == TJointStep::Done) {
+                s = jointEnd_[s];
+                continue;
+            }
+        }
+        const TStep& step = steps_[s++];
         if (step.FromCells == nullptr) {
-            if (!ApplyFixedToGroup(s)) return false;
+            const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
+            if (!ApplyWatchedToGroup(entries, step.FixedFirst)) return false;
             continue;
         }
         if (check_ && HoldingNameInGroup(*step.FromCells)) return false;
@@ -240,31 +227,6 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
     if (!CutGroup(first, end)) return false;
     if (check_) CommitGroupCheck(first, end);
     return true;
-}
-
-// A run of fixed entries over the group: in one pass where the run and the
-// group's text allow it, else one by one.
-bool TRowRun::ApplyFixedToGroup(std::size_t step) {
-    const TStep& run = steps_[step];
-    const std::span<const TVariable> entries(fixed_.data() + run.FixedFirst, run.FixedEnd - run.FixedFirst);
-    if (jointPasses_[step]) {
-        jointFound_.assign(entries.size(), 0);
-        switch (jointPasses_[step]->Apply(joined_, kMaxDescrSize, spare_, jointFound_)) {
-            case TJointPass::TOutcome::None:
-                return true;
-            case TJointPass::TOutcome::Replaced:
-                joined_.swap(spare_);
-                for (std::size_t k = 0; k < entries.size() && check_; ++k)
-                    if (jointFound_[k] != 0) groupFound_[fixedVariable_[run.FixedFirst + k]] = 1;
-                return true;
-            case TJointPass::TOutcome::TooLong:
-            case TJointPass::TOutcome::Harmed:
-                return false;  // as one by one: the rows are then done alone
-            case TJointPass::TOutcome::GaveUp:
-                break;
-        }
-    }
-    return ApplyWatchedToGroup(entries, run.FixedFirst);
 }
 
 // Every occurrence of the name in a row's part becomes that row's value, by

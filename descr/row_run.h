@@ -42,8 +42,9 @@ class TVariableCheck;
 // Its buffers are kept from call to call, so that a row costs next to no
 // allocation.
 //
-// A run of fixed entries whose names and values allow it is applied to a
-// group in one pass (joint_pass.h) wherever the group's text allows that too.
+// A run of fixed entries, or of variables with columns, whose names and
+// values allow it is applied to a group in one pass (joint_pass.h) wherever
+// the group's text allows that too.
 //
 // With the check, the rows' problems are found as they are generated, with
 // the results unchanged: a group whose text holds, when an entry's turn
@@ -80,10 +81,13 @@ private:
         const TRowVariable* FromCells = nullptr;
     };
 
+    // Where a run of steps can be applied in one pass (row_generator_joint.cpp).
+    enum class TJointStep { Done, RowsAlone, OneByOne };
     void PrepareJointPasses();
+    TJointStep ApplyJointly(std::size_t step, const TRowCells& rows, std::size_t first, std::size_t end);
+    std::size_t JointVariable(std::size_t step, std::size_t entry) const;
     std::size_t JoinGroup(const TRowCells& rows, std::size_t first);
     bool GenerateGroup(const TRowCells& rows, std::size_t first, std::size_t end);
-    bool ApplyFixedToGroup(std::size_t step);
     bool ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end);
     bool CutGroup(std::size_t first, std::size_t end);
     void GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end);
@@ -101,7 +105,11 @@ private:
     std::vector<TVariable> fixed_;            // the fixed variables, pointing into variables_
     std::vector<std::size_t> fixedVariable_;  // for each of them, its place in variables_
     std::vector<TStep> steps_;
-    std::vector<std::optional<TJointPass>> jointPasses_;  // by step, for runs of fixed entries that allow one
+    // By step: the pass for the run of fixed entries there, or for the columns
+    // from there to jointEnd_, where their names and values allow one.
+    std::vector<std::optional<TJointPass>> jointPasses_;
+    std::vector<std::size_t> jointEnd_;
+    std::vector<TVariable> columnNames_;  // the columns' entries for their passes, values given by the rows
     bool joinable_ = true;
     std::size_t textColumn_;
     TDescrOptions options_;
@@ -114,10 +122,12 @@ private:
     std::string spare_;
     std::vector<std::string_view> parts_;
     std::vector<TVariable> entries_;  // for the row at hand
-    // Values put together with a cell prefix: by row of a group, by variable
-    // of a row alone.
+    // Values put together with a cell prefix: by row of a group (and variable
+    // of a run of columns applied in one pass), by variable of a row alone.
     std::vector<std::string> groupPrefixed_;
     std::vector<std::string> rowPrefixed_;
+    std::vector<const TRowVariable*> columnRun_;  // the variables of a run of columns applied in one pass
+    std::vector<unsigned char> jointFound_;       // by entry of a run applied in one pass
 
     // The check, when asked for. What a group finds counts only once the
     // group is done; a group that fails leaves its rows to be done again.
@@ -125,7 +135,6 @@ private:
     std::vector<unsigned char> found_;  // by variable, over every call
     std::vector<TRowProblem> problems_;
     std::vector<unsigned char> groupFound_;
-    std::vector<unsigned char> jointFound_;  // by entry of a run applied in one pass
     std::vector<TRowProblem> groupProblems_;
     std::vector<unsigned char> colourToRead_;  // by row of the group: its line may hold a broken colour tag
     std::vector<std::size_t> entryVariable_;  // for the row at hand: each entry's variable

@@ -33,6 +33,44 @@ std::vector<std::string> TextsAtTurns(const std::string& text, const std::vector
     return texts;
 }
 
+// A value for each occurrence: entry e's k-th occurrence from the left gets
+// Values[e][k % size], nothing leaving it as it is.
+struct TValueEach final : public TJointValues {
+    std::vector<std::vector<std::optional<std::string>>> Values;
+    std::vector<std::size_t> Taken;  // by entry
+
+    std::optional<std::string_view> ValueAt(std::size_t entry, std::size_t) override {
+        const auto& value = Values[entry][Taken[entry]++ % Values[entry].size()];
+        return value ? std::optional<std::string_view>(*value) : std::nullopt;
+    }
+};
+
+// The plain rule with such values: each entry in turn over the whole text,
+// its occurrences from the left, none overlapping, never inside what a value
+// brought in. Gives the text at each entry's turn, and the end; `replaced`,
+// by entry, whether it replaced an occurrence.
+std::vector<std::string> EachOneByOne(const std::string& text, const std::vector<TVariable>& entries,
+                                      const TValueEach& each, std::vector<bool>& replaced) {
+    std::vector<std::string> texts = {text};
+    replaced.assign(entries.size(), false);
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const std::string name(entries[e].Name);
+        std::string done;
+        std::size_t copied = 0;
+        const std::string& from = texts.back();
+        for (std::size_t at = name.empty() ? std::string::npos : from.find(name), k = 0; at != std::string::npos;
+             at = from.find(name, at + name.size()), ++k) {
+            const auto& value = each.Values[e][k % each.Values[e].size()];
+            if (!value) continue;
+            done += from.substr(copied, at - copied) + *value;
+            copied = at + name.size();
+            replaced[e] = true;
+        }
+        texts.push_back(done + from.substr(copied));
+    }
+    return texts;
+}
+
 }  // namespace
 
 TEST(JointPass, RunsAndTextsItTakes) {
@@ -86,8 +124,11 @@ TEST(JointPass, ReadsTheTurnsTheCheckWatches) {
     const std::vector<TCase> cases = {
         {"out of each other's reach", {"$x=1", "урон=5"}, "урон, и ещё $x", TOutcome::Replaced},
         {"the same entry near", {"$x=1", "урон=5"}, "урон урон", TOutcome::Replaced},
-        {"another entry within reach after", {"$x=1", "урон=5"}, "урон $x", TOutcome::GaveUp},
-        {"another entry within reach before", {"%x%=|", "урон=5"}, "%x%nурон", TOutcome::GaveUp},
+        {"an earlier entry after, beside a space", {"$x=1", "урон=5"}, "урон $x", TOutcome::Replaced},
+        {"an earlier entry before, beside a letter", {"%x%=|", "урон=5"}, "%x%nурон", TOutcome::GaveUp},
+        {"an earlier entry after a letter past ASCII", {"%y%=1", "$x=2"}, "$xы %y%", TOutcome::GaveUp},
+        {"a later entry within reach", {"урон=5", "%x%=|"}, "%x%|nурон", TOutcome::Replaced},
+        {"a tag an earlier value makes", {"%x%=|cff", "00=77"}, "%x%ff00ff", TOutcome::GaveUp},
         {"inside a word", {"$x=1", "урон=5"}, "уронa и ещё $x", TOutcome::Harmed},
         {"inside a word, the other entry", {"$x=1", "урон=5"}, "урон и ещё $xa", TOutcome::Harmed},
     };
@@ -103,8 +144,9 @@ TEST(JointPass, ReadsTheTurnsTheCheckWatches) {
 }
 
 // Random runs and texts over a few bytes, so that names meet, overlap and
-// touch values often; with and without the check's readings, and limits
-// that some runs pass.
+// touch values often; with the entries' values and with a value for each
+// occurrence, with and without the check's readings, and limits that some
+// runs pass.
 TEST(JointPass, AsTheEntriesOneByOne) {
     const std::vector<std::string> pieces = {"a", "b", "%", "|", "n", "c", "ур", " ", ".", "\xFF"};
     unsigned seed = 2024;
@@ -118,25 +160,38 @@ TEST(JointPass, AsTheEntriesOneByOne) {
         return made;
     };
     int taken = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         std::vector<std::string> entryTexts;
         for (unsigned i = 0, n = 1 + next(4); i < n; ++i) entryTexts.push_back(text(3, 7) + "=" + text(3, 8));
         const std::vector<TVariable> entries = Split(entryTexts);
         std::vector<unsigned char> looks;
         if (round % 2 == 1)
             for (const TVariable& entry : entries) looks.push_back(TurnLook(entry.Name));
+        const bool valueEach = round % 4 >= 2;
+        TValueEach each;
+        for (std::size_t e = 0; e < entries.size() && valueEach; ++e) {
+            each.Values.emplace_back();
+            for (int k = 0; k < 3; ++k)
+                each.Values.back().push_back(next(4) == 0 ? std::nullopt : std::optional<std::string>(text(3, 8)));
+        }
         auto pass = TJointPass::For(entries, looks);
         if (!pass) continue;
         for (int sample = 0; sample < 5; ++sample) {
             const std::string given = text(24, static_cast<unsigned>(pieces.size()));
-            const std::size_t maxSize = 8 + next(40);
+            const std::size_t maxSize = valueEach ? 1000 : 8 + next(40);
             std::string out;
             std::vector<unsigned char> found(entries.size(), 0);
-            const TOutcome outcome = pass->Apply(given, maxSize, out, found);
+            each.Taken.assign(entries.size(), 0);
+            const TOutcome outcome = pass->Apply(given, maxSize, out, found, valueEach ? &each : nullptr);
             if (outcome == TOutcome::GaveUp) continue;
             ++taken;
-            const auto expected = reference::ApplyEntries(given, entryTexts, maxSize);
-            const std::vector<std::string> turns = TextsAtTurns(given, entryTexts);
+            std::vector<bool> replaced;
+            const auto turns =
+                valueEach ? EachOneByOne(given, entries, each, replaced) : TextsAtTurns(given, entryTexts);
+            for (std::size_t i = 0; i < entries.size() && !valueEach; ++i)
+                replaced.push_back(!entries[i].Name.empty() && turns[i].find(entries[i].Name) != std::string::npos);
+            const auto expected = valueEach ? std::optional<std::string>(turns.back())
+                                            : reference::ApplyEntries(given, entryTexts, maxSize);
             bool harmed = false;
             for (std::size_t i = 0; i < entries.size() && !looks.empty(); ++i)
                 harmed =
@@ -153,12 +208,26 @@ TEST(JointPass, AsTheEntriesOneByOne) {
             }
             EXPECT_FALSE(harmed) << where;
             EXPECT_EQ(outcome == TOutcome::None ? given : out, *expected) << where;
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                const bool there = !entries[i].Name.empty() && turns[i].find(entries[i].Name) != std::string::npos;
-                EXPECT_EQ(found[i] != 0, there) << where << ", entry " << i;
-            }
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                EXPECT_EQ(found[i] != 0, replaced[i]) << where << ", entry " << i;
         }
     }
     // The runs and texts above must reach the pass's work, not only its refusals.
     EXPECT_GT(taken, 3000);
+}
+
+// With a value for each occurrence, the replacing pass may stop part-way
+// past the limit: near it, the pass leaves the run to the entries one by one.
+TEST(JointPass, NearTheLimitWithAValueForEachOccurrence) {
+    const std::vector<TVariable> entries = Split({"%a%=x"});
+    auto pass = TJointPass::For(entries, {});
+    ASSERT_TRUE(pass.has_value());
+    TValueEach each;
+    each.Values = {{"1234567890"}};
+    for (const auto& [maxSize, outcome] : {std::pair{20u, TOutcome::Replaced}, std::pair{11u, TOutcome::GaveUp}}) {
+        each.Taken.assign(1, 0);
+        std::string out;
+        std::vector<unsigned char> found(1, 0);
+        EXPECT_EQ(pass->Apply("%a% b", maxSize, out, found, &each), outcome) << maxSize;
+    }
 }
