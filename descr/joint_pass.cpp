@@ -69,13 +69,14 @@ TJointPass::TJointPass(std::span<const TVariable> entries, std::span<const unsig
         startsName_[first] = 1;
         firstBytes_.push_back(entry.Name.front());
     }
+    std::memset(&keyMask_, 0xFF, keySize_);
     // About two buckets a name, so that most hold one name or none.
     bucketBits_ = static_cast<unsigned>(std::bit_width(2 * named));
     keys_.assign(entries_.size(), 0);
     bucketStart_.assign((std::size_t{1} << bucketBits_) + 1, 0);
     for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
         if (entries_[entry].Name.empty()) continue;
-        keys_[entry] = KeyAt(entries_[entry].Name.data());
+        keys_[entry] = KeyAt(entries_[entry].Name.data(), keySize_);
         ++bucketStart_[Bucket(keys_[entry]) + 1];
     }
     for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
@@ -87,11 +88,16 @@ TJointPass::TJointPass(std::span<const TVariable> entries, std::span<const unsig
     shrinks_.assign(entries_.size(), 0);
 }
 
-// The same bytes give the same key, however the machine orders them.
-std::uint64_t TJointPass::KeyAt(const char* at) const {
+// The same bytes give the same key, however the machine orders them: the
+// mask keeps the first keySize_ bytes in memory's order.
+std::uint64_t TJointPass::KeyAt(const char* at, std::size_t room) const {
     std::uint64_t key = 0;
-    std::memcpy(&key, at, keySize_);
-    return key;
+    if (room < sizeof key) {
+        std::memcpy(&key, at, keySize_);
+        return key;
+    }
+    std::memcpy(&key, at, sizeof key);
+    return key & keyMask_;
 }
 
 std::size_t TJointPass::Bucket(std::uint64_t key) const {
@@ -106,11 +112,13 @@ void TJointPass::ForEachCandidate(std::string_view text, TOnCandidate&& onCandid
         __m128i wanted[kVectorFirstBytes];
         for (std::size_t k = 0; k < kVectorFirstBytes; ++k)
             wanted[k] = _mm_set1_epi8(firstBytes_[k < firstBytes_.size() ? k : 0]);
+        const bool one = firstBytes_.size() == 1;  // names often share their first byte ("$", "%")
         for (; at + 16 <= text.size(); at += 16) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-            const __m128i any =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, wanted[0]), _mm_cmpeq_epi8(block, wanted[1])),
-                             _mm_or_si128(_mm_cmpeq_epi8(block, wanted[2]), _mm_cmpeq_epi8(block, wanted[3])));
+            __m128i any = _mm_cmpeq_epi8(block, wanted[0]);
+            if (!one)
+                any = _mm_or_si128(_mm_or_si128(any, _mm_cmpeq_epi8(block, wanted[1])),
+                                   _mm_or_si128(_mm_cmpeq_epi8(block, wanted[2]), _mm_cmpeq_epi8(block, wanted[3])));
             for (auto places = static_cast<unsigned>(_mm_movemask_epi8(any)); places != 0; places &= places - 1)
                 if (!onCandidate(at + static_cast<std::size_t>(std::countr_zero(places)))) return;
         }
@@ -122,7 +130,7 @@ void TJointPass::ForEachCandidate(std::string_view text, TOnCandidate&& onCandid
 
 std::size_t TJointPass::EntryAt(std::string_view text, std::size_t at) const {
     if (text.size() - at < keySize_) return kNone;
-    const std::uint64_t key = KeyAt(text.data() + at);
+    const std::uint64_t key = KeyAt(text.data() + at, text.size() - at);
     const std::size_t bucket = Bucket(key);
     std::size_t match = kNone;
     for (std::size_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {

@@ -83,7 +83,7 @@ private:
     TJointPass(std::span<const TVariable> entries, std::span<const unsigned char> looks);
     template <class TOnCandidate>
     void ForEachCandidate(std::string_view text, TOnCandidate&& onCandidate) const;
-    std::uint64_t KeyAt(const char* at) const;
+    std::uint64_t KeyAt(const char* at, std::size_t room) const;
     std::size_t Bucket(std::uint64_t key) const;
     // The entry whose name occurs at `at`, npos for none, or GaveUp's mark
     // when two do.
@@ -105,6 +105,7 @@ private:
     // The names by the key of their first keySize_ bytes, hashed into
     // buckets: bucket b holds byKey_[bucketStart_[b], bucketStart_[b + 1]).
     std::size_t keySize_ = 0;
+    std::uint64_t keyMask_ = 0;
     unsigned bucketBits_ = 0;
     std::vector<std::uint32_t> bucketStart_;
     std::vector<std::uint32_t> byKey_;
