@@ -1,16 +1,28 @@
 // The game's tags and the runs of text between them.
 #include "descr/game_markup.h"
 
+#include <array>
+
 namespace descr {
 
 namespace {
 
-int HexValue(char c) {
+constexpr int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+// Which bytes are hex digits, looked up rather than worked out: a line may
+// hold many colour tags, each with eight digits to read.
+constexpr std::array<bool, 256> MakeHexDigits() {
+    std::array<bool, 256> digits{};
+    for (int c = 0; c < 256; ++c) digits[static_cast<std::size_t>(c)] = HexValue(static_cast<char>(c)) >= 0;
+    return digits;
+}
+
+constexpr auto kHexDigits = MakeHexDigits();
 
 // RRGGBB of a colour tag that TagAt has checked.
 std::uint32_t TagColour(std::string_view line, std::size_t at) {
@@ -56,7 +68,7 @@ TMarkupTag TagAt(std::string_view line, std::size_t at) {
         case 'C':
             if (line.size() - at < kColourTagSize) return TMarkupTag::BrokenColour;
             for (std::size_t i = at + 2; i < at + kColourTagSize; ++i) {
-                if (HexValue(line[i]) < 0) return TMarkupTag::BrokenColour;
+                if (!kHexDigits[static_cast<unsigned char>(line[i])]) return TMarkupTag::BrokenColour;
             }
             return TMarkupTag::Colour;
         default:

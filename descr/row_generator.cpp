@@ -10,6 +10,7 @@
 
 #include "descr/apply_variables.h"
 #include "descr/check/entry_watch.h"
+#include "descr/check/turn_check.h"
 #include "descr/descr_lines.h"
 #include "descr/generate_description.h"
 #include "descr/look_alikes.h"
@@ -35,18 +36,30 @@ bool HoldsRowSeparator(std::string_view text) {
 
 // The values of a variable over a group: each occurrence gets the value of
 // the row whose part of the joined text holds it. The occurrences come left
-// to right, so the row only moves on.
+// to right, so the row only moves on. With a look (turn_check.h), each
+// occurrence is also read for harm to its surroundings on the way, which
+// spares the check a search of its own.
 class TGroupValues final : public TOccurrenceValues {
 public:
     TGroupValues(std::string_view joined, const TRowVariable& variable, const TRowCells& rows, std::size_t first,
-                 std::size_t end, std::vector<std::string>& prefixed)
-        : joined_(joined), variable_(variable), rows_(rows), first_(first), end_(end), prefixed_(prefixed) {
+                 std::size_t end, std::vector<std::string>& prefixed, unsigned char look)
+        : joined_(joined),
+          variable_(variable),
+          rows_(rows),
+          first_(first),
+          end_(end),
+          prefixed_(prefixed),
+          look_(look) {
         prefixed_.resize(end - first);
         partEnd_ = joined_.find(kRowSeparator);
         row_ = first;
     }
 
+    // Some occurrence took part of a tag or sat inside a word.
+    bool Harmed() const { return harmed_; }
+
     std::optional<std::string_view> ValueAt(std::size_t hit) override {
+        if (look_ != kLookNowhere && !harmed_) harmed_ = TurnHarms(joined_, hit, hit + variable_.Name.size(), look_);
         if (valued_ && partEnd_ >= hit) return value_;
         while (partEnd_ < hit) {
             ++row_;
@@ -65,6 +78,8 @@ private:
     const TRowCells& rows_;
     std::size_t first_, end_;
     std::vector<std::string>& prefixed_;
+    unsigned char look_;
+    bool harmed_ = false;
     std::size_t row_ = 0;      // the row whose part holds the last occurrence
     std::size_t partEnd_ = 0;  // the separator after that row's part
     bool valued_ = false;      // value_ is that row's
@@ -146,6 +161,7 @@ TRowRun::TRowRun(std::vector<TRowVariable> variables, std::size_t textColumn, TG
         check_ = std::make_unique<TVariableCheck>(std::move(names), std::move(origins));
         found_.assign(variables_.size(), 0);
     }
+    PrepareJointPasses();
 }
 
 TRowRun::~TRowRun() = default;
@@ -194,14 +210,23 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
         groupFound_.assign(variables_.size(), 0);
         groupProblems_.clear();
     }
-    for (const TStep& step : steps_) {
-        if (step.FromCells != nullptr) {
-            if (check_ && HeldNameInGroup(*step.FromCells)) return false;
-            if (!ApplyToGroup(*step.FromCells, rows, first, end)) return false;
+    for (std::size_t s = 0; s < steps_.size();) {
+        if (jointPasses_[s]) {
+            const TJointStep joint = ApplyJointly(s, rows, first, end);
+            if (joint == TJointStep::RowsAlone) return false;
+            if (joint == TJointStep::Done) {
+                s = jointEnd_[s];
+                continue;
+            }
+        }
+        const TStep& step = steps_[s++];
+        if (step.FromCells == nullptr) {
+            const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
+            if (!ApplyWatchedToGroup(entries, step.FixedFirst)) return false;
             continue;
         }
-        const std::span<const TVariable> entries(fixed_.data() + step.FixedFirst, step.FixedEnd - step.FixedFirst);
-        if (!ApplyWatchedToGroup(entries, step.FixedFirst)) return false;
+        if (check_ && HoldingNameInGroup(*step.FromCells)) return false;
+        if (!ApplyToGroup(*step.FromCells, rows, first, end)) return false;
     }
     if (check_) FindNamesLeftInGroup(rows, first, end);
     if (!measureSaving_) SwapLookAlikes(joined_, options_.ExtendDescr, false);
@@ -211,10 +236,16 @@ bool TRowRun::GenerateGroup(const TRowCells& rows, std::size_t first, std::size_
 }
 
 // Every occurrence of the name in a row's part becomes that row's value, by
-// the replacement rule; the parts of rows without a value keep theirs.
+// the replacement rule; the parts of rows without a value keep theirs. With
+// the check, an occurrence that harms its surroundings (in a row with or
+// without a value: the rows alone tell which) leaves the group to its rows.
 bool TRowRun::ApplyToGroup(const TRowVariable& variable, const TRowCells& rows, std::size_t first, std::size_t end) {
-    TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_);
-    switch (ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_)) {
+    const unsigned char look =
+        check_ ? check_->Look(VariableIndex(variable)) : static_cast<unsigned char>(kLookNowhere);
+    TGroupValues values(joined_, variable, rows, first, end, groupPrefixed_, look);
+    const TReplaceOutcome outcome = ReplaceEachOccurrence(joined_, variable.Name, values, kMaxDescrSize, spare_);
+    if (values.Harmed()) return false;
+    switch (outcome) {
         case TReplaceOutcome::None:
             return true;
         case TReplaceOutcome::TooLong:

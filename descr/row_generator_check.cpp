@@ -8,7 +8,6 @@
 #include "descr/check/entry_watch.h"
 #include "descr/check/problem_texts.h"
 #include "descr/check/tag_checks.h"
-#include "descr/check/turn_check.h"
 #include "descr/name_search.h"
 #include "descr/row_generator.h"
 #include "descr/row_run.h"
@@ -42,14 +41,13 @@ bool TRowRun::ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_
     return true;
 }
 
-// Whether the group holds a later name that holds this variable's name, or
-// the variable's name in a place that harms its surroundings (in a row with
-// or without a value: the rows alone tell which).
-bool TRowRun::HeldNameInGroup(const TRowVariable& variable) {
-    const std::size_t index = VariableIndex(variable);
-    for (const std::string_view name : check_->Holding().NamesHolding(index))
+// Whether the group holds a later name that holds this variable's name.
+// (Where the name itself harms its surroundings, ApplyToGroup sees on its
+// way through the occurrences.)
+bool TRowRun::HoldingNameInGroup(const TRowVariable& variable) {
+    for (const std::string_view name : check_->Holding().NamesHolding(VariableIndex(variable)))
         if (Occurs(joined_, name)) return true;
-    return ReadTurn(variable.Name, check_->Look(index), joined_, true).Any();
+    return false;
 }
 
 // Before the look-alikes are swapped: each row's text, where the name of a
@@ -57,35 +55,40 @@ bool TRowRun::HeldNameInGroup(const TRowVariable& variable) {
 // that make no tag.
 void TRowRun::FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end) {
     const std::string_view joined = joined_;
+    colourToRead_.assign(end - first, 0);
     std::size_t partStart = 0;
     for (std::size_t row = first; row < end; ++row) {
         const std::size_t partEnd = joined.find(kRowSeparator, partStart);
         if (partEnd == std::string_view::npos) return;  // the cut fails, and the rows are done alone
         const std::string_view part = joined.substr(partStart, partEnd - partStart);
         partStart = partEnd + 1;
-        for (std::size_t i = 0; i < variables_.size(); ++i) {
-            const TRowVariable& variable = variables_[i];
+        // The columns are among the steps, which are far fewer than the
+        // variables where a file of entries is given.
+        for (const TStep& step : steps_) {
+            if (step.FromCells == nullptr) continue;
+            const TRowVariable& variable = *step.FromCells;
             if (!variable.Origin.Column || variable.Name.empty()) continue;
+            const std::size_t i = VariableIndex(variable);
             if (RowValue(variable, rows, row, rowPrefixed_[i])) continue;
             const std::size_t at = part.find(variable.Name);
             if (at == std::string_view::npos) continue;
             groupFound_[i] = 1;
-            groupProblems_.push_back({row, NameLeftProblem({variable.Name, variable.Origin}, part, at,
-                                                           CountCharacters(part.substr(0, at)) + 1)});
+            groupProblems_.push_back({row, check_->NameLeft(i).At(part, at, CountCharacters(part.substr(0, at)) + 1)});
         }
         rowProblems_.clear();
-        CheckTagLetters(part, rowProblems_);
+        colourToRead_[row - first] = CheckTagLetters(part, rowProblems_) ? 1 : 0;
         for (TDescrProblem& problem : rowProblems_) groupProblems_.push_back({row, std::move(problem)});
     }
 }
 
-// The group is done: what it found counts, and its lines are read for
-// broken colour tags.
+// The group is done: what it found counts, and the lines that may hold a
+// broken colour tag are read for them.
 void TRowRun::CommitGroupCheck(std::size_t first, std::size_t end) {
     for (std::size_t i = 0; i < found_.size(); ++i) found_[i] |= groupFound_[i];
     const auto groupStart = static_cast<std::ptrdiff_t>(problems_.size());
     for (TRowProblem& problem : groupProblems_) problems_.push_back(std::move(problem));
     for (std::size_t row = first; row < end; ++row) {
+        if (colourToRead_[row - first] == 0) continue;
         rowProblems_.clear();
         CheckColourTags(results_[row].Text, rowProblems_);
         for (TDescrProblem& problem : rowProblems_) problems_.push_back({row, std::move(problem)});

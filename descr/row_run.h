@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "descr/descr_result.h"
 #include "descr/description_check.h"
 #include "descr/generation.h"
+#include "descr/joint_pass.h"
 #include "descr/row_generator.h"
 #include "descr/variable_entry.h"
 
@@ -39,6 +41,10 @@ class TVariableCheck;
 //
 // Its buffers are kept from call to call, so that a row costs next to no
 // allocation.
+//
+// A run of fixed entries, or of variables with columns, whose names and
+// values allow it is applied to a group in one pass (joint_pass.h) wherever
+// the group's text allows that too.
 //
 // With the check, the rows' problems are found as they are generated, with
 // the results unchanged: a group whose text holds, when an entry's turn
@@ -75,6 +81,11 @@ private:
         const TRowVariable* FromCells = nullptr;
     };
 
+    // Where a run of steps can be applied in one pass (row_generator_joint.cpp).
+    enum class TJointStep { Done, RowsAlone, OneByOne };
+    void PrepareJointPasses();
+    TJointStep ApplyJointly(std::size_t step, const TRowCells& rows, std::size_t first, std::size_t end);
+    std::size_t JointVariable(std::size_t step, std::size_t entry) const;
     std::size_t JoinGroup(const TRowCells& rows, std::size_t first);
     // The row's text as lines_: its typed lines, or the text whole.
     void LayOutLines(std::string_view text);
@@ -84,7 +95,7 @@ private:
     void GenerateAlone(const TRowCells& rows, std::size_t first, std::size_t end);
     // The check's part (row_generator_check.cpp).
     bool ApplyWatchedToGroup(std::span<const TVariable> entries, std::size_t firstFixed);
-    bool HeldNameInGroup(const TRowVariable& variable);
+    bool HoldingNameInGroup(const TRowVariable& variable);
     void FindNamesLeftInGroup(const TRowCells& rows, std::size_t first, std::size_t end);
     void CommitGroupCheck(std::size_t first, std::size_t end);
     void GenerateRowWatched(std::size_t row);
@@ -96,6 +107,11 @@ private:
     std::vector<TVariable> fixed_;            // the fixed variables, pointing into variables_
     std::vector<std::size_t> fixedVariable_;  // for each of them, its place in variables_
     std::vector<TStep> steps_;
+    // By step: the pass for the run of fixed entries there, or for the columns
+    // from there to jointEnd_, where their names and values allow one.
+    std::vector<std::optional<TJointPass>> jointPasses_;
+    std::vector<std::size_t> jointEnd_;
+    std::vector<TVariable> columnNames_;  // the columns' entries for their passes, values given by the rows
     bool joinable_ = true;
     std::size_t textColumn_;
     TDescrOptions options_;
@@ -109,10 +125,12 @@ private:
     std::string spare_;
     std::vector<std::string_view> parts_;
     std::vector<TVariable> entries_;  // for the row at hand
-    // Values put together with a cell prefix: by row of a group, by variable
-    // of a row alone.
+    // Values put together with a cell prefix: by row of a group (and variable
+    // of a run of columns applied in one pass), by variable of a row alone.
     std::vector<std::string> groupPrefixed_;
     std::vector<std::string> rowPrefixed_;
+    std::vector<const TRowVariable*> columnRun_;  // the variables of a run of columns applied in one pass
+    std::vector<unsigned char> jointFound_;       // by entry of a run applied in one pass
 
     // The check, when asked for. What a group finds counts only once the
     // group is done; a group that fails leaves its rows to be done again.
@@ -121,6 +139,7 @@ private:
     std::vector<TRowProblem> problems_;
     std::vector<unsigned char> groupFound_;
     std::vector<TRowProblem> groupProblems_;
+    std::vector<unsigned char> colourToRead_;  // by row of the group: its line may hold a broken colour tag
     std::vector<std::size_t> entryVariable_;  // for the row at hand: each entry's variable
     std::vector<unsigned char> present_;      // by variable: it has an entry in the row at hand
     std::vector<unsigned char> rowFound_;

@@ -1,7 +1,9 @@
 // libFuzzer target for the rows of a table generated together: each row's
 // result, with the check and without, is the one the row gives generated
 // alone with its own entries, whatever the column names (repeated ones,
-// ones that take a fixed entry's place, ones that hold other names).
+// ones that take a fixed entry's place, ones that hold other names); and the
+// check finds the same problems in each row as when every row is generated
+// alone (which a name holding the byte that separates joined rows forces).
 //
 // The input: byte 0, the options (bit 0 ExtendDescr, bit 1 ReplaceToN); then
 // parts separated by NUL: the header (names separated by byte 02, the first
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "descr/descr_lines.h"
@@ -20,6 +23,10 @@
 #include "tests/descr/table_rows.h"
 
 namespace {
+
+// A name that holds the byte that separates joined rows: with it among the
+// entries, every row is generated alone.
+constexpr std::string_view kForcesAlone = "\xFF\x03";
 
 void Check(bool holds) {
     if (!holds) __builtin_trap();
@@ -32,6 +39,13 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         if (at == std::string_view::npos) return parts;
         text.remove_prefix(at + 1);
     }
+}
+
+// What the check found, row by row, in the order it found it.
+std::vector<std::pair<std::size_t, std::string>> Found(const std::vector<descr::TRowProblem>& problems) {
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (const auto& problem : problems) found.emplace_back(problem.Row, problem.Problem.Text);
+    return found;
 }
 
 // The row alone: each variable in order, with the row's cell where it has one
@@ -82,5 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(without[row].Ok() == alone.Ok() && without[row].Text == alone.Text);
         Check(withCheck[row].Ok() == alone.Ok() && withCheck[row].Text == alone.Text);
     }
+    // Where the byte is anywhere, the entry that forces the rows alone might
+    // replace something or be cut.
+    if (std::string_view(reinterpret_cast<const char*>(data), size).find('\xFF') != std::string_view::npos) return 0;
+    std::vector<descr::TRowVariable> forced = variables;
+    forced.push_back(descr::EntryVariable(std::string(kForcesAlone) + "=x"));
+    descr::TRowGenerator alone(forced, 0, {options, true, false});
+    alone.GenerateRows(cells);
+    Check(Found(checked.Problems()) == Found(alone.Problems()));
     return 0;
 }

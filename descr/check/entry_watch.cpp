@@ -27,6 +27,10 @@ TVariableCheck::TVariableCheck(std::vector<std::string_view> names, std::vector<
     if (!origins_.empty()) origins_.resize(names_.size());
     looks_.reserve(names_.size());
     for (const std::string_view name : names_) looks_.push_back(TurnLook(name));
+    nameLeft_.resize(origins_.size());
+    for (std::size_t variable = 0; variable < origins_.size(); ++variable)
+        if (origins_[variable].Column && !names_[variable].empty())
+            nameLeft_[variable].emplace(TNamedEntry{names_[variable], origins_[variable]});
 }
 
 std::size_t TVariableCheck::NextWithName(std::size_t variable, std::size_t from,
@@ -144,8 +148,7 @@ void TEntryWatch::AppendNamesLeft(std::string_view text) {
         const std::size_t at = text.find(name);
         if (at == std::string_view::npos) continue;
         found_[variable] = 1;
-        problems_->push_back(
-            NameLeftProblem({name, check_.Origin(variable)}, text, at, CountCharacters(text.substr(0, at)) + 1));
+        problems_->push_back(check_.NameLeft(variable).At(text, at, CountCharacters(text.substr(0, at)) + 1));
     }
 }
 

@@ -6,12 +6,14 @@
 #include "descr/inside_only.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "descr/check/apply_watch.h"
 #include "descr/check/holding_names.h"
+#include "descr/check/problem_texts.h"
 #include "descr/description_check.h"
 #include "descr/variable_entry.h"
 
@@ -33,6 +35,9 @@ public:
     const THoldingNames& Holding() const { return holding_; }
     // What the variable's name needs looked at in its turn (turn_check.h).
     unsigned char Look(std::size_t variable) const { return looks_[variable]; }
+    // The words of the problem of a column's name left in a result, for a
+    // column variable with a name.
+    const TNameLeftWording& NameLeft(std::size_t variable) const { return *nameLeft_[variable]; }
     // The first variable from `from` on with the name of `variable` that has
     // an entry by `present` (by variable; empty when all have), or Count().
     std::size_t NextWithName(std::size_t variable, std::size_t from, std::span<const unsigned char> present) const;
@@ -48,6 +53,7 @@ private:
     std::vector<TEntryOrigin> origins_;
     THoldingNames holding_;
     std::vector<unsigned char> looks_;
+    std::vector<std::optional<TNameLeftWording>> nameLeft_;  // by variable, for the columns; empty without origins
 };
 
 // Watches one application of a list's entries to one text (or to a group of

@@ -21,7 +21,12 @@ constexpr std::size_t kBecomesShown = 60;
 std::string Surroundings(std::string_view line, std::size_t at, std::size_t length) {
     const std::size_t from = Utf8CharactersBack(line, at, kContextCharacters);
     const std::size_t to = Utf8CharactersOn(line, at + length, kContextCharacters);
-    return Quoted((from > 0 ? "…" : "") + std::string(line.substr(from, to - from)) + (to < line.size() ? "…" : ""));
+    std::string around;
+    around.reserve(to - from + std::string_view("……").size());
+    if (from > 0) around.append("…");
+    around.append(line.substr(from, to - from));
+    if (to < line.size()) around += "…";
+    return Quoted(around);
 }
 
 // «DMG» (аргумент 2)
@@ -72,14 +77,19 @@ TDescrProblem CutEntryProblem(const TNamedEntry& cutter, const TNamedEntry& cut,
     return {TProblemKind::CutEntry, std::move(text), Subject(TProblemKind::CutEntry, cutter, &cut)};
 }
 
-TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, std::size_t at, std::size_t character) {
-    std::string place = column.Origin.Place.empty() ? "" : " (" + column.Origin.Place + ")";
-    return {TProblemKind::NameLeftInResult, Place(character) + "в результате осталось имя " + Quoted(column.Name) +
-                                                ", потому что в этой строке пуста его ячейка" + place + ": " +
-                                                Surroundings(text, at, column.Name.size()) +
-                                                ". Заполните ячейку или уберите " + Quoted(column.Name) +
-                                                " из описания строки.",
-            Subject(TProblemKind::NameLeftInResult, column)};
+TNameLeftWording::TNameLeftWording(const TNamedEntry& column)
+    : nameSize_(column.Name.size()),
+      said_("в результате осталось имя " + Quoted(column.Name) + ", потому что в этой строке пуста его ячейка" +
+            (column.Origin.Place.empty() ? "" : " (" + column.Origin.Place + ")") + ": "),
+      advice_(". Заполните ячейку или уберите " + Quoted(column.Name) + " из описания строки."),
+      subject_(Subject(TProblemKind::NameLeftInResult, column)) {}
+
+TDescrProblem TNameLeftWording::At(std::string_view text, std::size_t at, std::size_t character) const {
+    std::string said = Place(character);
+    const std::string around = Surroundings(text, at, nameSize_);
+    said.reserve(said.size() + said_.size() + around.size() + advice_.size());
+    said.append(said_).append(around).append(advice_);
+    return {TProblemKind::NameLeftInResult, std::move(said), subject_};
 }
 
 TDescrProblem UnusedEntryProblem(const TNamedEntry& entry, bool inTable) {

@@ -26,8 +26,21 @@ TDescrProblem BrokenColourTagProblem(std::string_view line, std::size_t at, std:
 // (shown when given and short).
 TDescrProblem CutEntryProblem(const TNamedEntry& cutter, const TNamedEntry& cut,
                               const std::optional<std::string>& becomes);
-// A column's name at byte `at` of the text, its `character`-th character.
-TDescrProblem NameLeftProblem(const TNamedEntry& column, std::string_view text, std::size_t at, std::size_t character);
+// A column's name left in a result, worded once for the column, which a
+// table may report in thousands of rows: only the place and the text around
+// it differ from row to row.
+class TNameLeftWording {
+public:
+    explicit TNameLeftWording(const TNamedEntry& column);
+    // The name at byte `at` of the text, its `character`-th character.
+    TDescrProblem At(std::string_view text, std::size_t at, std::size_t character) const;
+
+private:
+    std::size_t nameSize_;
+    std::string said_;    // what is wrong, up to the text around the name
+    std::string advice_;  // what to do
+    std::string subject_;
+};
 // `inTable`: the entry replaced nothing in any row of a table.
 TDescrProblem UnusedEntryProblem(const TNamedEntry& entry, bool inTable);
 TDescrProblem UnusedColumnProblem(const TNamedEntry& column);

@@ -18,7 +18,9 @@ namespace descr {
 void CheckColourTags(std::string_view line, std::vector<TDescrProblem>& problems);
 // Appends a problem for each "|" followed by a letter other than c, C, r, R,
 // n and N, read in the working text before the look-alike swap (which could
-// turn a Cyrillic "|с" into a working "|c" and hide the slip).
-void CheckTagLetters(std::string_view text, std::vector<TDescrProblem>& problems);
+// turn a Cyrillic "|с" into a working "|c" and hide the slip). Returns
+// whether the finished line may hold a broken colour tag: where not,
+// CheckColourTags would find none there, and a table's rows skip it.
+bool CheckTagLetters(std::string_view text, std::vector<TDescrProblem>& problems);
 
 }  // namespace descr

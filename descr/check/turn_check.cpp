@@ -47,6 +47,11 @@ bool FindEatenTag(std::string_view text, std::size_t at, std::size_t end, TTurnF
     return false;
 }
 
+// Whether the occurrence [at, end) sits inside a word, as `look` asks.
+bool InsideWord(std::string_view text, std::size_t at, std::size_t end, unsigned char look) {
+    return ((look & kLookBefore) != 0 && LetterBefore(text, at)) || ((look & kLookAfter) != 0 && LetterAt(text, end));
+}
+
 }  // namespace
 
 bool LetterAt(std::string_view text, std::size_t at) {
@@ -101,9 +106,7 @@ TTurnFindings ReadTurn(std::string_view name, unsigned char look, std::string_vi
                 continue;
             }
         }
-        const bool inside = ((look & kLookBefore) != 0 && LetterBefore(text, at)) ||
-                            ((look & kLookAfter) != 0 && LetterAt(text, end));
-        if (!inside) continue;
+        if (!InsideWord(text, at, end, look)) continue;
         if (found.InsideWords++ == 0) {
             found.WordStart = at;
             while (LetterBefore(text, found.WordStart)) {
@@ -116,6 +119,12 @@ TTurnFindings ReadTurn(std::string_view name, unsigned char look, std::string_vi
         if (firstOnly) return found;
     }
     return found;
+}
+
+bool TurnHarms(std::string_view text, std::size_t at, std::size_t end, unsigned char look) {
+    TTurnFindings eaten;
+    if ((look & kLookAtTags) != 0 && FindEatenTag(text, at, end, eaten)) return true;
+    return InsideWord(text, at, end, look);
 }
 
 }  // namespace descr

@@ -38,6 +38,11 @@ struct TTurnFindings {
 // at the first finding.
 TTurnFindings ReadTurn(std::string_view name, unsigned char look, std::string_view text, bool firstOnly);
 
+// Whether the one occurrence [at, end) of a name in `text` takes part of a
+// tag or sits inside a word, as `look` asks: what ReadTurn finds, for a pass
+// that visits the occurrences itself (a replacement) and needs only a yes.
+bool TurnHarms(std::string_view text, std::size_t at, std::size_t end, unsigned char look);
+
 // Whether a letter (Latin, Greek or Cyrillic) begins at byte `at`, or ends
 // just before it and is no part of a tag.
 bool LetterAt(std::string_view text, std::size_t at);

@@ -110,9 +110,10 @@ TEST(ReplaceLookAlikes, AnyBytesAsTheLetterByLetterRuleSwapsThem) {
         }
         return out;
     };
-    // Bytes that make look-alikes, other Cyrillic letters and broken ones.
-    const std::string_view pieces[] = {"\xD0", "\xD1", "\x80", "\x81", "\x85", "\x90",
-                                       "\xB0", "\xBE", "\xBF", "a",    " "};
+    // Bytes that make look-alikes, other Cyrillic letters and broken ones,
+    // and ASCII bytes whose low six bits are a look-alike's second byte's.
+    const std::string_view pieces[] = {"\xD0", "\xD1", "\x80", "\x81", "\x85", "\x90", "\xB0", "\xBE", "\xBF",
+                                       "\x92", "\x95", "\xA1", "\xB5", "\x8F", "\x50", "\x10", "a",    " "};
     std::mt19937 random(4);
     for (int round = 0; round < 3000; ++round) {
         std::string text;

@@ -169,3 +169,44 @@ TEST(RowCheck, ProblemsCarryTheirSubject) {
     ASSERT_EQ(elsewhere.Problems().size(), 1u);
     EXPECT_NE(elsewhere.Problems()[0].Problem.Subject, problems[5].Problem.Subject);
 }
+
+// Where a row's text before the look-alike swap shows that its finished line
+// can hold no broken colour tag, the line is not read again for one. The swap
+// turns a Cyrillic "с" into "c" and a Cyrillic "а" into a hex digit, so that
+// a tag breaks or mends only there.
+TEST(RowCheck, BrokenColourTagsAfterTheSwap) {
+    using enum TProblemKind;
+    struct TCase {
+        std::string Text;
+        bool Swap;
+        std::vector<TProblemKind> Kinds;
+    };
+    const std::vector<TCase> cases = {
+        {"|cffff0000ок|r |n", true, {}},
+        {"|c12 и |n", true, {BrokenColourTag}},
+        {"|C", true, {BrokenColourTag}},
+        {"|сffff0000", true, {UnknownTag}},  // a Cyrillic "с": "|c" and eight digits once swapped
+        {"|сffff0000", false, {UnknownTag}},
+        {"|сzz", true, {UnknownTag, BrokenColourTag}},
+        {"|cffаа0000", true, {}},  // Cyrillic "а": eight hex digits once swapped
+        {"|cffаа0000", false, {BrokenColourTag}},
+    };
+    for (const bool swap : {false, true}) {
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::vector<TProblemKind>> expected;
+        for (const TCase& test : cases) {
+            if (test.Swap != swap) continue;
+            rows.push_back({test.Text});
+            expected.push_back(test.Kinds);
+        }
+        for (const bool alone : {false, true}) {
+            std::vector<TRowVariable> variables;
+            if (alone) variables.push_back(EntryVariable("\xFFz=q"));
+            TRowGenerator generator(std::move(variables), 0, {{.ExtendDescr = swap}, true, false});
+            generator.GenerateRows(TRows(rows));
+            std::vector<std::vector<TProblemKind>> seen(rows.size());
+            for (const auto& problem : generator.Problems()) seen[problem.Row].push_back(problem.Problem.Kind);
+            EXPECT_EQ(seen, expected) << "swap " << swap << ", alone " << alone;
+        }
+    }
+}
