@@ -81,6 +81,10 @@ public:
     virtual void Close() {}
 };
 
+// The command line's entries as every row's variables, each with its origin:
+// the variables of a source whose rows carry none of their own.
+std::vector<descr::TRowVariable> EntryVariables(const TCollectedEntries& entries);
+
 // The source the command line names: a table with --table, a map's string
 // table with --wts, else one description from a file or standard input.
 std::unique_ptr<TDescriptionSource> OpenDescriptionSource(const TCliArgs& args);

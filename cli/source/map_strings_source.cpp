@@ -35,12 +35,7 @@ public:
     std::size_t TextColumn() const override { return 0; }
     std::size_t ColumnCount() const override { return 1; }
     std::vector<descr::TRowVariable> Variables(const TCollectedEntries& entries) const override {
-        std::vector<descr::TRowVariable> variables;
-        for (std::size_t i = 0; i < entries.List.Count(); ++i) {
-            variables.push_back(descr::EntryVariable(entries.List.Get(i)));
-            if (i < entries.Origins.size()) variables.back().Origin = entries.Origins[i];
-        }
-        return variables;
+        return EntryVariables(entries);
     }
     bool WholeText() const override { return true; }
 

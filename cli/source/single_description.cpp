@@ -22,12 +22,7 @@ public:
     std::size_t TextColumn() const override { return 0; }
     std::size_t ColumnCount() const override { return 1; }
     std::vector<descr::TRowVariable> Variables(const TCollectedEntries& entries) const override {
-        std::vector<descr::TRowVariable> variables;
-        for (std::size_t i = 0; i < entries.List.Count(); ++i) {
-            variables.push_back(descr::EntryVariable(entries.List.Get(i)));
-            if (i < entries.Origins.size()) variables.back().Origin = entries.Origins[i];
-        }
-        return variables;
+        return EntryVariables(entries);
     }
 
     bool Read(TRowBlock& rows) override {
@@ -50,6 +45,15 @@ private:
 };
 
 }  // namespace
+
+std::vector<descr::TRowVariable> EntryVariables(const TCollectedEntries& entries) {
+    std::vector<descr::TRowVariable> variables;
+    for (std::size_t i = 0; i < entries.List.Count(); ++i) {
+        variables.push_back(descr::EntryVariable(entries.List.Get(i)));
+        if (i < entries.Origins.size()) variables.back().Origin = entries.Origins[i];
+    }
+    return variables;
+}
 
 std::unique_ptr<TDescriptionSource> OpenSingleDescription(const TCliArgs& args) {
     return std::make_unique<TSingleDescription>(args);
